@@ -1,9 +1,8 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace platform {
@@ -31,7 +30,23 @@ double val(const QString &text) {
   }
   if (!any)
     return 0.0;
-  return std::strtod(digits.constData(), nullptr);
+  // from_chars never follows the C library's locale, which Qt sets from the
+  // desktop at start-up: strtod would stop at the "." under a decimal comma.
+  const char *first = digits.constData();
+  const char *last = first + digits.size();
+  const bool negative = *first == '-';
+  if (*first == '+' || negative)
+    ++first;
+  double value = 0.0;
+  if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
+    // Beyond a double, as strtod reads it: infinite when a whole digit other
+    // than 0 stands before the ".", else too small and 0.
+    const auto wholeEnd = std::find(first, last, '.');
+    value = std::any_of(first, wholeEnd, [](char c) { return c != '0'; })
+                ? std::numeric_limits<double>::infinity()
+                : 0.0;
+  }
+  return negative ? -value : value;
 }
 
 std::int64_t roundHalfEven(double value) {
@@ -70,14 +85,16 @@ QString plainDecimal(double value) {
   if (!std::isfinite(value) || value == 0)
     return QStringLiteral("0");
   // 15 significant digits, correctly rounded, and the power of ten of the
-  // first: "1.23450000000000e-07".
+  // first: "1.23450000000000e-07". to_chars, unlike printf, never writes the
+  // locale's decimal comma.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  const QByteArray form(buf);
+  const auto written =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const QByteArray form(buf, written.ptr - buf);
   const qsizetype e = form.indexOf('e');
   QByteArray digits = form.left(e);
-  digits.remove(1, 1); // the "."
-  const int exponent = std::atoi(form.constData() + e + 1);
+  digits.remove(1, 1);                          // the "."
+  const int exponent = form.mid(e + 1).toInt(); // QByteArray::toInt reads "+07" and "-07"
   while (digits.size() > 1 && digits.endsWith('0'))
     digits.chop(1);
 

@@ -14,8 +14,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -180,6 +182,18 @@ int addTestClass(const QMetaObject *meta, std::function<QObject *()> make) {
 }
 
 void atClassEnd(std::function<void()> end) { classEnds().push_back(std::move(end)); }
+
+bool decimalCommaAsAsked() {
+  if (qEnvironmentVariableIsEmpty("ZEMLO_TEST_DECIMAL_COMMA"))
+    return true;
+  const char *point = std::localeconv()->decimal_point;
+  if (point != nullptr && std::strcmp(point, ",") == 0)
+    return true;
+  std::fprintf(stderr, "The C library's decimal point is \"%s\", not \",\": LANG=%s LOCPATH=%s\n",
+               point == nullptr ? "" : point, qgetenv("LANG").constData(),
+               qgetenv("LOCPATH").constData());
+  return false;
+}
 
 bool asksForAList(int argc, char *argv[]) {
   for (int i = 1; i < argc; ++i) {

@@ -21,6 +21,11 @@ int addTestClass(const QMetaObject *meta, std::function<QObject *()> make);
 // classes, one a line. A file that -o names holds the results of every class
 // that ran (JUnit XML as one document of one <testsuite> a class).
 int runTestClasses(int argc, char *argv[]);
+// Where the environment asks for a decimal-comma locale (ZEMLO_TEST_DECIMAL_COMMA,
+// set by the test runs that repeat the suite under nl_NL.UTF-8), whether the C
+// library took it once the application set its locale; false with a message
+// when it did not, so that such a run never passes under the C locale unseen.
+bool decimalCommaAsAsked();
 // Whether the arguments ask only for a list (-classes, -functions): then
 // runTestClasses needs no application object.
 bool asksForAList(int argc, char *argv[]);

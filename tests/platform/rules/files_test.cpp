@@ -316,6 +316,10 @@ private slots:
     QTest::newRow("no number") << "x11" << 0.0;
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("plus sign") << "+3.25" << 3.25;
+    QTest::newRow("a comma ends it") << "3,5" << 3.0;
+    QTest::newRow("beyond a double") << QString(400, u'9') << qInf();
+    QTest::newRow("below a double") << QStringLiteral("-.") + QString(400, u'0') + u'1' << -0.0;
   }
 
   void numberRules() {
