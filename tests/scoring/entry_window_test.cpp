@@ -69,6 +69,17 @@ const QStringList kAvondStilzit{"01*1|2|||420|-420|2|0@3|6||||||@5|4|||-100|100|
                                 "05*1|4|||200|-200|2|0@3|2|||-200|200|0|2@5|6||||||",
                                 "06*1|4|||140|-140|1|1@3|2|||140|-140|1|1@5|6||||||"};
 
+// The same with an adjusted score on board 1 at table 5: the two scores played
+// are factored up to the full top, fractions that a desktop with a decimal
+// comma must neither cut nor write with its comma.
+const QStringList kAvondGefactoreerd{
+    "01*1|2|||420|-420|3.5|0.5@3|6|||-100|100|0.5|3.5@5|4|||55%|45%|2.2|1.8",
+    kAvond.at(1),
+    kAvond.at(2),
+    kAvond.at(3),
+    kAvond.at(4),
+    kAvond.at(5)};
+
 const QString kVraag186 =
     "Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt u ze nu opslaan?";
 
@@ -848,6 +859,14 @@ void TestFrmZemlo06::wholeEvening_data() {
                                                   "4|5.  Ii -  Jj [4]|0|2|0|1|||3|37.50%",
                                                   "5|4.  Gg -  Hh [6]|2|0|0|1|0|1|4|33.33%"}
                                    << "||4|4|4|4|4|4||";
+  QTest::newRow("board 1 factored") << "Geen" << kAvondGefactoreerd
+                                    << QStringList{"1|6.  Kk -  Ll [6]|3.5|0|4|2|2|4|15.5|64.58%",
+                                                   "(2)|1.  Aa -  Bb [6]|3.5|1|0|2|4|3|13.5|56.25%",
+                                                   "(2)|3.  Ee -  Ff [6]|0.5|4|4|2|0|3|13.5|56.25%",
+                                                   "4|2.  Cc -  Dd [6]|0.5|3|2|2|4|1|12.5|52.08%",
+                                                   "5|5.  Ii -  Jj [6]|2.2|1|2|2|2|0|9.2|38.33%",
+                                                   "6|4.  Gg -  Hh [6]|1.8|3|0|2|0|1|7.8|32.50%"}
+                                    << "||12|12|12|12|12|12||";
 }
 
 void TestFrmZemlo06::wholeEvening() {
