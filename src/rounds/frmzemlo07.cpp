@@ -522,7 +522,13 @@ void frmZemlo07::txtScore_Enter(int i, bool ow) {
   zetKnoppen();
   if (stap.iTekst != 0)
     melding(stap.iTekst, stap.sPlaatsvervanger);
-  volgFocus(i, ow, stap.focus);
+  // A score that does not fit the vulnerability moves the focus down a row,
+  // also with every row filled: Klaar takes the focus only at a later ENTER,
+  // after the director has seen the score the message names.
+  if (stap.iTekst == 91 && stap.focus == scoring::Focus::VolgendeRij)
+    rijen->naarBuur(i, false, true);
+  else
+    volgFocus(i, ow, stap.focus);
 }
 
 // After the last row, or with every row filled, Klaar takes the focus.

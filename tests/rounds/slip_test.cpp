@@ -699,6 +699,33 @@ private slots:
     QCOMPARE(p.folder.read(p.invoer()), voor);
   }
 
+  // A score that does not fit the vulnerability, typed in the last row of a
+  // slip whose other rows are filled: after its message the focus goes down
+  // a row, not to Klaar, and the next ENTER does not take the slip.
+  void vulnerabilityMessageInLastRow() {
+    Program p(10, {0, 4, {}});
+    frmZemlo07 *w = p.open();
+    QVERIFY(w);
+    typeSlip(w, {"42", "62", "42"});
+    QCOMPARE(focusName(), QStringLiteral("txtScoreNZ3"));
+    {
+      testing::EchteBoxen boxen;
+      testing::inWachtrij(w, "42~"); // board 4, both vulnerable: 420 does not fit
+      QTRY_COMPARE(boxen.teksten.size(), 1);
+      QCOMPARE(boxen.teksten.first(), "De score <420> klopt niet met de kwetsbaarheid.\nDit moet "
+                                      "u zelf aanpassen.");
+    }
+    QVERIFY(testing::activeer(w));
+    QTRY_COMPARE(focusName(), QStringLiteral("txtScoreNZ0"));
+    QVERIFY(w->cmdSpelKlaar->isEnabled());
+    // The next ENTER passes the first row again; only then is Klaar next.
+    testing::inWachtrij(w, "~");
+    QTRY_COMPARE(focusName(), QStringLiteral("cmdSpelKlaar"));
+    QVERIFY(w->optRonde[0]->isChecked());
+    QCOMPARE(rows(w).last(), QStringLiteral("420|-420"));
+    QVERIFY(!p.folder.read(p.invoer()).contains("420"));
+  }
+
   // After a real message box the row the step left gets its leaving step:
   // it is no longer pale blue.
   void boxLeavesTheRow() {
