@@ -277,7 +277,21 @@ void frmZemlo07::Form_Activate() {
 // The open slip holds scores that Klaar has not taken.
 bool frmZemlo07::heeftOngenomen() const { return m_avond && m_open.IsGewijzigd(m_avond->opslag); }
 
+// Yes to the question takes the slip only as Klaar would: with a score in
+// every row. A slip with a row left empty (a stored score cleared, say) is
+// named and stays open, so what the store holds for it is never cut back.
 bool frmZemlo07::neemOver() {
+  if (!m_open.MagKlaar()) {
+    const QVector<int> leeg = m_open.LegeRijen();
+    QVector<int> spellen;
+    for (const int i : leeg)
+      spellen.append(m_open.Spel(i));
+    melding(206, scoring::SpelNummers(spellen));
+    if (!leeg.isEmpty())
+      rijen->rij(leeg.first())->focusOp(false);
+    zetKnoppen();
+    return false;
+  }
   if (!neemSlipOver())
     return false;
   ControleerAllesIngevoerd();
@@ -508,7 +522,13 @@ void frmZemlo07::txtScore_Enter(int i, bool ow) {
   zetKnoppen();
   if (stap.iTekst != 0)
     melding(stap.iTekst, stap.sPlaatsvervanger);
-  volgFocus(i, ow, stap.focus);
+  // A score that does not fit the vulnerability moves the focus down a row,
+  // also with every row filled: Klaar takes the focus only at a later ENTER,
+  // after the director has seen the score the message names.
+  if (stap.iTekst == 91 && stap.focus == scoring::Focus::VolgendeRij)
+    rijen->naarBuur(i, false, true);
+  else
+    volgFocus(i, ow, stap.focus);
 }
 
 // After the last row, or with every row filled, Klaar takes the focus.
@@ -554,7 +574,11 @@ void frmZemlo07::verlaatRij(int i, bool ow, const rounds::TafelPlek &plek) {
 // --- Klaar, Wis slip and what follows them ---------------------------------------
 
 void frmZemlo07::cmdSpelKlaar_Click() {
-  if (!m_open.IsOpen() || !rondVerlatenAf() || !neemSlipOver())
+  if (!m_open.IsOpen() || !rondVerlatenAf())
+    return;
+  // The step of the box just left may have refused its score and emptied
+  // the row: Klaar then takes nothing.
+  if (!m_open.MagKlaar() || !neemSlipOver())
     return;
   const rounds::TafelPlek plek = m_open.Plek();
   if (m_avond->opslag.IsCompleet(plek)) {

@@ -46,6 +46,14 @@ bool OpenSlip::AlleRijenGevuld() const { return rounds::AlleRijenGevuld(m_rijen)
 
 bool OpenSlip::IetsIngevuld() const { return rounds::IetsIngevuld(m_rijen); }
 
+QVector<int> OpenSlip::LegeRijen() const {
+  QVector<int> leeg;
+  for (int i = 0; i < m_rijen.size(); ++i)
+    if (m_rijen.at(i).scoreNZ.trimmed().isEmpty())
+      leeg.append(i);
+  return leeg;
+}
+
 bool OpenSlip::IsGewijzigd(const SlipOpslag &opslag) const {
   return m_open && rounds::IsGewijzigd(m_rijen, opslag.Cellen(m_plek));
 }

@@ -45,6 +45,8 @@ public:
   // Every row has a North-South score; some row has one.
   bool AlleRijenGevuld() const;
   bool IetsIngevuld() const;
+  // The rows without a North-South score, in order.
+  QVector<int> LegeRijen() const;
   // The rows differ from what the store holds for the slip.
   bool IsGewijzigd(const SlipOpslag &opslag) const;
   // Klaar may be pressed: a slip is open and every row holds a score.

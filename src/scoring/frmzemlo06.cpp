@@ -498,9 +498,14 @@ void frmZemlo06::cmdWisSpel_Click() {
   vergeetVerlaten();
   const QStringList regels = m_model->Regels();
   m_model->WisSpel(intSpelNummer);
-  // A finished board cleared is gone from the file too.
-  if (m_model->Regels() != regels)
+  // A finished board cleared is gone from the file too, and its matchpoints
+  // from the grid.
+  if (m_model->Regels() != regels) {
     SlaInvoerOp();
+    toonResultaat();
+    scrolGrid(intSpelNummer);
+    GridKolomBreedte(msfgResultaat);
+  }
   toonRijen();
   kleurKnoppen();
   cmdSpelKlaar->setEnabled(false);

@@ -533,28 +533,35 @@ private slots:
   }
 
   // A slip that holds scores Klaar has not taken is not left without a
-  // question: Yes takes them as Klaar does, No drops them, Cancel stays.
+  // question: Yes takes them as Klaar does, No drops them, Cancel stays. A
+  // slip with a row still empty is not Klaar's to take: Yes names its board
+  // and stays.
   void unsavedSlip_data() {
     QTest::addColumn<QString>("weg");
+    QTest::addColumn<QStringList>("scores");
     QTest::addColumn<int>("keuze");
     const int ja = int(platform::Keuze::Ja), nee = int(platform::Keuze::Nee),
               annuleer = int(platform::Keuze::Annuleer);
-    QTest::newRow("another slip, Yes") << "slip" << ja;
-    QTest::newRow("another slip, No") << "slip" << nee;
-    QTest::newRow("another slip, Cancel") << "slip" << annuleer;
-    QTest::newRow("another round, Yes") << "ronde" << ja;
-    QTest::newRow("another round, Cancel") << "ronde" << annuleer;
-    QTest::newRow("Back, No") << "terug" << nee;
-    QTest::newRow("Escape, Yes") << "escape" << ja;
-    QTest::newRow("Escape, Cancel") << "escape" << annuleer;
+    const QStringList heel{"42", "62"}, half{"42"};
+    QTest::newRow("another slip, Yes") << "slip" << heel << ja;
+    QTest::newRow("another slip, No") << "slip" << half << nee;
+    QTest::newRow("another slip, Cancel") << "slip" << half << annuleer;
+    QTest::newRow("another round, Yes") << "ronde" << heel << ja;
+    QTest::newRow("another round, Cancel") << "ronde" << half << annuleer;
+    QTest::newRow("Back, No") << "terug" << half << nee;
+    QTest::newRow("Escape, Yes") << "escape" << heel << ja;
+    QTest::newRow("Escape, Cancel") << "escape" << half << annuleer;
+    QTest::newRow("another slip, Yes, a row empty") << "slip" << half << ja;
+    QTest::newRow("Back, Yes, a row empty") << "terug" << half << ja;
   }
   void unsavedSlip() {
     QFETCH(QString, weg);
+    QFETCH(QStringList, scores);
     QFETCH(int, keuze);
     Program p;
     frmZemlo07 *w = p.open();
     QVERIFY(w);
-    typeEnter(vakNZ(w, 0), "42");
+    typeSlip(w, scores);
     QPointer<frmZemlo07> venster(w);
     p.boxes.keuzes = {platform::Keuze(keuze)};
     if (weg == "slip")
@@ -566,10 +573,17 @@ private slots:
     else
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     testing::flushDeletes();
-    QCOMPARE(p.takeBoxes(), QStringList{"Er zijn scores ingevoerd die nog niet met Klaar zijn "
-                                        "opgeslagen.\nWilt u ze nu opslaan?"});
-    const bool blijft = keuze == int(platform::Keuze::Annuleer);
-    const bool opgeslagen = keuze == int(platform::Keuze::Ja);
+    const bool heel = scores.size() == 2;
+    const QString vraag =
+        "Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt u ze nu opslaan?";
+    const bool ja = keuze == int(platform::Keuze::Ja);
+    QCOMPARE(p.takeBoxes(),
+             ja && !heel ? QStringList({vraag, "Spel 2 kan nog niet worden opgeslagen: niet elke "
+                                               "tafel heeft een score.\nVul de ontbrekende "
+                                               "scores in."})
+                         : QStringList{vraag});
+    const bool blijft = keuze == int(platform::Keuze::Annuleer) || (ja && !heel);
+    const bool opgeslagen = ja && heel;
     QCOMPARE(p.folder.read(p.invoer()).contains("*1- 4|420|-420"), opgeslagen);
     if (weg == "terug" || weg == "escape") {
       QCOMPARE(bool(venster), blijft);
@@ -581,6 +595,8 @@ private slots:
       QVERIFY(w->optRonde[0]->isChecked());
       QVERIFY(w->cmdRonde[0]->palette().color(QPalette::Button) != QColor(Qt::white));
       QCOMPARE(rows(w).first(), QStringLiteral("420|-420"));
+      if (ja)
+        QCOMPARE(focusName(), QStringLiteral("txtScoreNZ1"));
     } else if (weg == "slip") {
       QVERIFY(w->optRonde[1]->isChecked());
     }
@@ -594,7 +610,7 @@ private slots:
     Program p;
     frmZemlo07 *w = p.open();
     QVERIFY(w);
-    typeEnter(vakNZ(w, 0), "42");
+    typeSlip(w, {"42", "62"});
     QPointer<frmZemlo07> venster(w);
     {
       testing::EchteBoxen boxen({Qt::Key_Escape});
@@ -613,6 +629,101 @@ private slots:
     testing::flushDeletes();
     QVERIFY(!venster);
     QVERIFY(p.folder.read(p.invoer()).contains("*1- 4|420|-420~"));
+  }
+
+  // A stored score emptied in the open slip (typed behind, so that the score
+  // is refused, or cleared with C) is taken neither by Yes on closing nor by
+  // Klaar: Yes names the board and the window stays, and the file keeps the
+  // score byte for byte, also when the director then closes with No.
+  void storedScoreKept_data() {
+    QTest::addColumn<QString>("getypt"); // in the first row; "~" is Enter
+    QTest::addColumn<QString>("naTypen");
+    QTest::addColumn<QString>("actie");
+    QTest::addColumn<QStringList>("meldingen");
+    const QString geweigerd = "De score <1105> bestaat niet.";
+    const QString vraag =
+        "Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt u ze nu opslaan?";
+    const QString nogNiet = "Spel 1 kan nog niet worden opgeslagen: niet elke tafel heeft een "
+                            "score.\nVul de ontbrekende scores in.";
+    const QString leeg;
+    QTest::newRow("typed behind, Back")
+        << "5~" << leeg << "terug" << QStringList({geweigerd, vraag, nogNiet});
+    QTest::newRow("typed behind, close box")
+        << "5~" << leeg << "sluitknop" << QStringList({geweigerd, vraag, nogNiet});
+    QTest::newRow("C, Back") << "c" << leeg << "terug" << QStringList({vraag, nogNiet});
+    QTest::newRow("C, close box") << "c" << leeg << "sluitknop" << QStringList({vraag, nogNiet});
+    QTest::newRow("typed behind, Klaar clicked")
+        << "5" << QStringLiteral("1105") << "klaar" << QStringList{geweigerd};
+  }
+  void storedScoreKept() {
+    QFETCH(QString, getypt);
+    QFETCH(QString, naTypen);
+    QFETCH(QString, actie);
+    QFETCH(QStringList, meldingen);
+    Program p(10, {0, 2,
+                   "*1- 4|110|-110~*2- 6~*3- 5\r\n*1- 4|620|-620~*2- 6~*3- 5\r\n"
+                   "*2 - 5~*3- 4~*1- 6\r\n*2 - 5~*3- 4~*1- 6\r\n"
+                   "*3- 6~*1- 5~*2- 4\r\n*3- 6~*1- 5~*2- 4\r\n"});
+    const QByteArray voor = p.folder.read(p.invoer());
+    frmZemlo07 *w = p.open();
+    QVERIFY(w);
+    QPointer<frmZemlo07> venster(w);
+    QCOMPARE(rows(w), QStringList({"110|-110", "620|-620"}));
+    QCOMPARE(focusName(), QStringLiteral("txtScoreNZ0"));
+    {
+      testing::EchteBoxen boxen; // every box answered with Enter: OK, and Yes
+      testing::inWachtrij(w, getypt);
+      QTRY_COMPARE(vakNZ(w, 0)->text(), naTypen);
+      if (actie == "sluitknop")
+        w->close();
+      else
+        QTest::mouseClick(actie == "klaar" ? w->cmdSpelKlaar : w->cmdTerug, Qt::LeftButton);
+      QTRY_COMPARE(boxen.teksten, meldingen);
+    }
+    testing::flushDeletes();
+    QVERIFY(venster);
+    QCOMPARE(p.folder.read(p.invoer()), voor);
+    QVERIFY(testing::activeer(w));
+    QVERIFY(w->optRonde[0]->isChecked());
+    QCOMPARE(rows(w), QStringList({"|", "620|-620"}));
+    if (actie != "klaar")
+      QCOMPARE(focusName(), QStringLiteral("txtScoreNZ0"));
+    {
+      testing::EchteBoxen boxen({Qt::Key_N}); // No: what was typed goes
+      click(w->cmdTerug);
+      QCOMPARE(boxen.teksten, QStringList{"Er zijn scores ingevoerd die nog niet met Klaar zijn "
+                                          "opgeslagen.\nWilt u ze nu opslaan?"});
+    }
+    testing::flushDeletes();
+    QVERIFY(!venster);
+    QCOMPARE(p.folder.read(p.invoer()), voor);
+  }
+
+  // A score that does not fit the vulnerability, typed in the last row of a
+  // slip whose other rows are filled: after its message the focus goes down
+  // a row, not to Klaar, and the next ENTER does not take the slip.
+  void vulnerabilityMessageInLastRow() {
+    Program p(10, {0, 4, {}});
+    frmZemlo07 *w = p.open();
+    QVERIFY(w);
+    typeSlip(w, {"42", "62", "42"});
+    QCOMPARE(focusName(), QStringLiteral("txtScoreNZ3"));
+    {
+      testing::EchteBoxen boxen;
+      testing::inWachtrij(w, "42~"); // board 4, both vulnerable: 420 does not fit
+      QTRY_COMPARE(boxen.teksten.size(), 1);
+      QCOMPARE(boxen.teksten.first(), "De score <420> klopt niet met de kwetsbaarheid.\nDit moet "
+                                      "u zelf aanpassen.");
+    }
+    QVERIFY(testing::activeer(w));
+    QTRY_COMPARE(focusName(), QStringLiteral("txtScoreNZ0"));
+    QVERIFY(w->cmdSpelKlaar->isEnabled());
+    // The next ENTER passes the first row again; only then is Klaar next.
+    testing::inWachtrij(w, "~");
+    QTRY_COMPARE(focusName(), QStringLiteral("cmdSpelKlaar"));
+    QVERIFY(w->optRonde[0]->isChecked());
+    QCOMPARE(rows(w).last(), QStringLiteral("420|-420"));
+    QVERIFY(!p.folder.read(p.invoer()).contains("420"));
   }
 
   // After a real message box the row the step left gets its leaving step:
@@ -650,6 +761,11 @@ private slots:
     frmZemlo07 *w = p.open();
     QVERIFY(w);
     QPointer<frmZemlo07> venster(w);
+    // The other rows of the slip hold their scores.
+    typeEnter(vakNZ(w, 1), "62");
+    typeEnter(vakNZ(w, 2), "42");
+    typeEnter(vakNZ(w, 3), "62");
+    QCOMPARE(focusName(), QStringLiteral("txtScoreNZ0"));
     QTest::keyClicks(vakNZ(w, 0), "62"); // board 1, nobody vulnerable: 620 does not fit
     QWidget *knop = naar == "ronde"  ? static_cast<QWidget *>(w->cmdRonde[1])
                     : naar == "slip" ? static_cast<QWidget *>(w->optRonde[1])

@@ -717,14 +717,28 @@ void TestFrmZemlo06::wisSpel() {
   QCOMPARE(vakNZ(w, 0)->text(), QString("420"));
   QCOMPARE(w->lblMPNZ[0]->text(), QString("4"));
   QVERIFY(!w->cmdSpelKlaar->isEnabled());
+  const auto grid = [](const frmZemlo06 *venster) {
+    QStringList rijen;
+    for (int r = 0; r < venster->msfgResultaat->grid()->rows(); ++r)
+      rijen.append(Rij(*venster->msfgResultaat->grid(), r));
+    return rijen;
+  };
+  const QStringList metSpel1 = grid(w);
   toets(Qt::Key_W, Qt::AltModifier);
   QCOMPARE(vakNZ(w, 0)->text(), QString());
   QCOMPARE(w->lblMPNZ[0]->text(), QString());
   QCOMPARE(w->lblNZ[0]->text(), QString("1"));
   QCOMPARE(w->model()->Regels(), QStringList{kAvond.at(1)});
   QCOMPARE(w->cmdSpel[1]->palette().color(QPalette::Button), QColor(0xE0, 0xE0, 0xE0));
+  // The grid loses the board's matchpoints: it is the grid of board 2 alone.
+  const QStringList zonderSpel1 = grid(w);
+  QVERIFY(zonderSpel1 != metSpel1);
   klik(w->cmdTerug);
   QCOMPARE(bestand(), Regels(Kop() + QStringList{kAvond.at(1)}));
+  testing::flushDeletes();
+  w = open();
+  QVERIFY(w);
+  QCOMPARE(grid(w), zonderSpel1);
 }
 
 // The pairs of a row sat the other way round: the exchange reaches the line
