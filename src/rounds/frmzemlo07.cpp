@@ -279,14 +279,14 @@ bool frmZemlo07::heeftOngenomen() const { return m_avond && m_open.IsGewijzigd(m
 
 // Yes to the question takes the slip only as Klaar would: with a score in
 // every row. A slip with a row left empty (a stored score cleared, say) is
-// named and stays open, so what the store holds for it is never cut back.
+// named as its button shows it and stays open, so what the store holds for
+// it is never cut back.
 bool frmZemlo07::neemOver() {
   if (!m_open.MagKlaar()) {
     const QVector<int> leeg = m_open.LegeRijen();
-    QVector<int> spellen;
-    for (const int i : leeg)
-      spellen.append(m_open.Spel(i));
-    melding(206, scoring::SpelNummers(spellen));
+    const rounds::TafelPlek plek = m_open.Plek();
+    melding(BAS_Zemlo::TekstMet(
+        212, {{u'~', slipKnopTekst(plek)}, {u'#', QString::number(plek.ronde)}}));
     if (!leeg.isEmpty())
       rijen->rij(leeg.first())->focusOp(false);
     zetKnoppen();

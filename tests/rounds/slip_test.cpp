@@ -578,9 +578,9 @@ private slots:
         "Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt u ze nu opslaan?";
     const bool ja = keuze == int(platform::Keuze::Ja);
     QCOMPARE(p.takeBoxes(),
-             ja && !heel ? QStringList({vraag, "Spel 2 kan nog niet worden opgeslagen: niet elke "
-                                               "tafel heeft een score.\nVul de ontbrekende "
-                                               "scores in."})
+             ja && !heel ? QStringList({vraag, "De slip 1 - 4 (1-2) van ronde 1 kan nog niet "
+                                               "worden opgeslagen: niet elk spel heeft een "
+                                               "score.\nVul de ontbrekende scores in."})
                          : QStringList{vraag});
     const bool blijft = keuze == int(platform::Keuze::Annuleer) || (ja && !heel);
     const bool opgeslagen = ja && heel;
@@ -643,8 +643,8 @@ private slots:
     const QString geweigerd = "De score <1105> bestaat niet.";
     const QString vraag =
         "Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt u ze nu opslaan?";
-    const QString nogNiet = "Spel 1 kan nog niet worden opgeslagen: niet elke tafel heeft een "
-                            "score.\nVul de ontbrekende scores in.";
+    const QString nogNiet = "De slip 1 - 4 (1-2) van ronde 1 kan nog niet worden opgeslagen: niet "
+                            "elk spel heeft een score.\nVul de ontbrekende scores in.";
     const QString leeg;
     QTest::newRow("typed behind, Back")
         << "5~" << leeg << "terug" << QStringList({geweigerd, vraag, nogNiet});
