@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -43,6 +44,8 @@ private slots:
   void groupShowsPairs_data();
   void groupShowsPairs();
   void spinnersWrapAndListSchemas();
+  void makerSchemasReadWhole_data();
+  void makerSchemasReadWhole();
   void startWritesBothFiles_data();
   void startWritesBothFiles();
   void earlierResultsFileLocksChoices();
@@ -248,6 +251,50 @@ void TestFrmZemlo04::spinnersWrapAndListSchemas() {
   // The display boxes cannot keep the focus.
   txtRonden->setFocus();
   QVERIFY(!txtRonden->hasFocus());
+}
+
+void TestFrmZemlo04::makerSchemasReadWhole_data() {
+  QTest::addColumn<int>("taal");
+  QTest::addColumn<QString>("groep");
+  QTest::newRow("nl") << 10 << "08-11-2023 Groep ";
+  QTest::newRow("en") << 11 << "2023-11-08 Group ";
+}
+
+// The maker's schemas where scripts/install-schemas puts them: for every
+// number of pairs and rounds the schema list shows each name whole, the
+// words that tell a movement from the plain one included.
+void TestFrmZemlo04::makerSchemasReadWhole() {
+  QFETCH(int, taal);
+  QFETCH(QString, groep);
+  setUpFolder(taal);
+  QProcess install;
+  install.start(QStringLiteral("bash"),
+                {QStringLiteral(ZEMLO_SCRIPTS "/install-schemas"), m_folder->path()});
+  QVERIFY(install.waitForFinished(60000) && install.exitCode() == 0);
+  const QStringList schemas =
+      QDir(m_folder->path(QStringLiteral("schema/%1").arg(taal))).entryList(QDir::Files);
+  QVERIFY(schemas.size() > 50);
+  auto groepNaam = [&groep](int paren) { return groep + QChar(u'A' + paren / 2 - 2); };
+  for (int paren = 4; paren <= 26; paren += 2) {
+    QByteArray lijst;
+    for (int p = 1; p <= paren; ++p)
+      lijst += "Paar " + QByteArray::number(p) + "\r\n";
+    m_folder->write(QStringLiteral("groepen/") + groepNaam(paren) + QStringLiteral(".txt"), lijst);
+  }
+  QVERIFY(open());
+  auto *lstSchema = get<QListWidget>("lstSchema");
+  auto *rondenOp = get<QScrollBar>("vscrRonden");
+  int getoond = 0;
+  for (int paren = 4; paren <= 26; paren += 2) {
+    click(get<QListWidget>("lstGroepBestand"), groepNaam(paren));
+    for (int stap = 0; stap < 10; ++stap) { // every number of rounds once
+      getoond += lstSchema->count();
+      QVERIFY2(lstSchema->sizeHintForColumn(0) <= lstSchema->viewport()->width(),
+               qPrintable(items(lstSchema).join(QStringLiteral(", "))));
+      rondenOp->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    }
+  }
+  QCOMPARE(getoond, schemas.size());
 }
 
 void TestFrmZemlo04::startWritesBothFiles_data() {

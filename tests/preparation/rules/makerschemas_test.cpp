@@ -2,8 +2,9 @@
 // readers: the list names every file, every movement is fair for every
 // number of boards a round, a Mitchell's East-West pairs move up one table
 // every round, a Howell compares its pairs evenly, the title names the
-// tables that share a set, and scripts/install-schemas puts them where both
-// languages' windows find them.
+// tables that share a set, the name says where the movement is not the
+// plain one, and scripts/install-schemas puts them where both languages'
+// windows find them.
 #include "common/testsupport.h"
 #include "frame/bas_zemlo.h"
 #include "platform/textfile.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -43,6 +45,25 @@ QStringList makerNames() {
     names.append(file.endsWith(QStringLiteral(".txt")) ? file.chopped(4) : file);
   names.sort();
   return names;
+}
+
+// The words a maker's name adds to its movement where it is not the plain
+// one, Dutch and English: two tables share a set in some round; some
+// East-West pairs of a Mitchell once move otherwise than up one table.
+struct NaamWoord {
+  QString nl, en;
+};
+const NaamWoord kDeelt{QStringLiteral("deelt"), QStringLiteral("shares")};
+const NaamWoord kSprong{QStringLiteral("OW-sprong"), QStringLiteral("EW-jump")};
+
+// The movement of a maker's name without those words: "Mitchell", "Howell",
+// "Howell 2x".
+QString soortVan(const QString &name) {
+  QStringList woorden = name.section(u' ', 4).split(u' ');
+  woorden.removeIf([](const QString &w) {
+    return w == kDeelt.nl || w == kDeelt.en || w == kSprong.nl || w == kSprong.en;
+  });
+  return woorden.join(u' ');
 }
 
 using TafelPaar = QPair<int, int>;     // two tables (1-based) that share a set
@@ -127,10 +148,38 @@ const QSet<QPair<int, int>> &howellMetRustendeSet() {
   return s;
 }
 
+// The Howells without guide cards: no movement the search found that
+// compares the pairs evenly lets every pair at a seat go to the same next
+// seat every round. Every other Howell has them.
+const QSet<QPair<int, int>> &howellZonderGidskaarten() {
+  static const QSet<QPair<int, int>> s{
+      {6, 3},  {8, 3},   {10, 4},  {10, 6},  {10, 7}, {12, 7},  {14, 4},  {14, 8},
+      {14, 9}, {14, 10}, {14, 11}, {14, 12}, {16, 9}, {16, 10}, {16, 11}, {16, 12},
+  };
+  return s;
+}
+
 bool runInstall(const QString &folder) {
   QProcess p;
   p.start(QStringLiteral("bash"), {QStringLiteral(ZEMLO_SCRIPTS "/install-schemas"), folder});
   return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The English name that scripts/install-schemas gives each maker's schema,
+// by the file's bytes (no two schemas have the same title); empty when the
+// script fails.
+const QMap<QByteArray, QString> &engelseNamen() {
+  static const QMap<QByteArray, QString> namen = [] {
+    QMap<QByteArray, QString> m;
+    QTemporaryDir dir;
+    if (!dir.isValid() || !runInstall(dir.path()))
+      return m;
+    const QString map = dir.path() + QStringLiteral("/schema/11/");
+    for (const QString &file : QDir(map).entryList(QDir::Files))
+      m.insert(readBytes(map + file), file.chopped(4));
+    return m;
+  }();
+  return namen;
 }
 
 } // namespace
@@ -148,6 +197,8 @@ private slots:
   void howellComparesEvenly();
   void titleNamesSharing_data();
   void titleNamesSharing();
+  void nameSaysMovement_data();
+  void nameSaysMovement();
   void nameInLanguage_data();
   void nameInLanguage();
   void installedForBothLanguages();
@@ -175,6 +226,9 @@ void TestMakerSchemas::listNamesEveryFile() {
       // The name the preparation window looks for, in the Dutch words.
       QVERIFY2(name.startsWith(SchemaPatroon(g.paren, *ronden) + u' '), qPrintable(name));
       QVERIFY2(IsVeiligeNaam(name), qPrintable(name));
+      // A file name on every system: no characters any of them refuses.
+      static const QRegularExpression draagbaar(QStringLiteral("^[0-9A-Za-z +-]+$"));
+      QVERIFY2(draagbaar.match(name).hasMatch(), qPrintable(name));
       QVERIFY2(IsHeelSchema(readBytes(schemaFile(name)), name), qPrintable(name));
       QVERIFY2(!listed.contains(name), qPrintable(name));
       listed.append(name);
@@ -196,7 +250,7 @@ void TestMakerSchemas::fair() {
   const int ronden = name.mid(9, 2).toInt();
   QCOMPARE(RondenVanNaam(name), std::optional<int>(ronden));
   const int tafels = paren / 2;
-  const QString soort = name.section(u' ', 4);
+  const QString soort = soortVan(name);
   const bool mitchell = soort == QStringLiteral("Mitchell");
   // How often two pairs may meet: once, or K times in a Howell K times round.
   int ontmoetingen = 1;
@@ -288,12 +342,66 @@ QList<QList<TafelVeld>> leesRondes(const QString &name, int ronden) {
   return lines ? RondeTafels(SchemaRegels(*lines), ronden, 4) : QList<QList<TafelVeld>>();
 }
 
+// How often an East-West pair goes to another table than the next one up
+// (the last to the first) from one round to the next; a pair missing from
+// the next round counts too.
+int andersDanOpEen(const QList<QList<TafelVeld>> &rondes, int tafels) {
+  int anders = 0;
+  for (qsizetype r = 0; r + 1 < rondes.size(); ++r) {
+    QMap<int, int> straks; // East-West pair: table (0-based) in the next round
+    for (int t = 0; t < rondes[r + 1].size(); ++t)
+      straks[rondes[r + 1][t].ew] = t;
+    for (int t = 0; t < rondes[r].size(); ++t)
+      if (straks.value(rondes[r][t].ew, -1) != (t + 1) % tafels)
+        ++anders;
+  }
+  return anders;
+}
+
+// Per round, the pairs of tables that play one set, sorted.
+Delen gedeeldeTafels(const QList<QList<TafelVeld>> &rondes) {
+  Delen echt(rondes.size());
+  for (qsizetype r = 0; r < rondes.size(); ++r) {
+    QMap<int, QList<int>> opSet; // first board: tables
+    for (const TafelVeld &v : rondes[r])
+      opSet[v.eersteSpel].append(v.tafel);
+    for (const QList<int> &tafels : std::as_const(opSet))
+      if (tafels.size() == 2)
+        echt[r].append({qMin(tafels[0], tafels[1]), qMax(tafels[0], tafels[1])});
+    std::sort(echt[r].begin(), echt[r].end());
+  }
+  return echt;
+}
+
+// True when every pair at a seat (a table, North-South or East-West) goes to
+// the same seat in the next round, every round: one guide card a table.
+bool metGidskaarten(const QList<QList<TafelVeld>> &rondes) {
+  using Plaats = QPair<int, int>; // table, 0 North-South or 1 East-West
+  QMap<Plaats, Plaats> stap;
+  for (qsizetype r = 0; r + 1 < rondes.size(); ++r) {
+    QMap<int, Plaats> straks; // pair: its seat in the next round
+    for (const TafelVeld &v : rondes[r + 1]) {
+      straks[v.ns] = {v.tafel, 0};
+      straks[v.ew] = {v.tafel, 1};
+    }
+    for (const TafelVeld &v : rondes[r]) {
+      for (const auto &[paar, kant] : {std::pair{v.ns, 0}, std::pair{v.ew, 1}}) {
+        const Plaats naar = straks.value(paar, {-1, -1});
+        if (stap.value({v.tafel, kant}, naar) != naar)
+          return false;
+        stap.insert({v.tafel, kant}, naar);
+      }
+    }
+  }
+  return true;
+}
+
 enum class Soort { Alle, Mitchell, Anders };
 
 void schemaRijen(Soort soort) {
   QTest::addColumn<QString>("name");
   for (const QString &name : makerNames()) {
-    const bool mitchell = name.section(u' ', 4) == QStringLiteral("Mitchell");
+    const bool mitchell = soortVan(name) == QStringLiteral("Mitchell");
     if (soort == Soort::Alle || mitchell == (soort == Soort::Mitchell))
       QTest::newRow(qPrintable(name)) << name;
   }
@@ -312,21 +420,12 @@ void TestMakerSchemas::mitchellMovesUpOne() {
   const int tafels = paren / 2;
   const auto rondes = leesRondes(name, ronden);
   QCOMPARE(rondes.size(), ronden);
-  int anders = 0;
-  for (int r = 0; r + 1 < ronden; ++r) {
-    QMap<int, int> nu, straks; // East-West pair: table (0-based)
-    for (int t = 0; t < tafels; ++t) {
+  for (int r = 0; r < ronden; ++r) {
+    QCOMPARE(rondes[r].size(), tafels);
+    for (int t = 0; t < tafels; ++t)
       QCOMPARE(rondes[r][t].ns, t + 1);
-      QCOMPARE(rondes[r + 1][t].ns, t + 1);
-      nu[rondes[r][t].ew] = t;
-      straks[rondes[r + 1][t].ew] = t;
-    }
-    for (auto it = nu.cbegin(); it != nu.cend(); ++it) {
-      QVERIFY(straks.contains(it.key()));
-      if (straks[it.key()] != (it.value() + 1) % tafels)
-        ++anders;
-    }
   }
+  const int anders = andersDanOpEen(rondes, tafels);
   const QPair<int, int> maat(paren, ronden);
   if (deeltMetBuren().contains(maat)) {
     for (int r = 0; r < ronden; ++r) {
@@ -359,7 +458,7 @@ void TestMakerSchemas::howellComparesEvenly_data() { schemaRijen(Soort::Anders);
 // For every two pairs, the number of sets on which both played in the same
 // direction (each at its own table): its standard deviation over all pairs
 // of pairs stays at 1.25 at most, and no pair sits one way all evening but
-// one pair that stays at its table.
+// one pair that stays at its table. Guide cards serve where they are said to.
 void TestMakerSchemas::howellComparesEvenly() {
   QFETCH(QString, name);
   const int paren = name.left(2).toInt();
@@ -400,6 +499,7 @@ void TestMakerSchemas::howellComparesEvenly() {
     kwadraten += (w - gemiddeld) * (w - gemiddeld);
   const double spreiding = std::sqrt(kwadraten / waarden.size());
   QVERIFY2(spreiding <= 1.25, qPrintable(QString::number(spreiding)));
+  QCOMPARE(metGidskaarten(rondes), !howellZonderGidskaarten().contains({paren, ronden}));
   if (paren / 2 >= ronden && !howellMetRustendeSet().contains({paren, ronden})) {
     for (int r = 0; r < ronden; ++r) {
       QSet<int> sets;
@@ -430,22 +530,42 @@ void TestMakerSchemas::titleNamesSharing() {
   QVERIFY2(genoemd, qPrintable(lines->first()));
   const auto rondes = leesRondes(name, ronden);
   QCOMPARE(rondes.size(), ronden);
-  Delen echt(ronden);
-  for (int r = 0; r < ronden; ++r) {
-    QMap<int, QList<int>> opSet;
-    for (const TafelVeld &v : rondes[r])
-      opSet[v.eersteSpel].append(v.tafel);
-    for (const QList<int> &tafels : std::as_const(opSet))
-      if (tafels.size() == 2)
-        echt[r].append({qMin(tafels[0], tafels[1]), qMax(tafels[0], tafels[1])});
-    std::sort(echt[r].begin(), echt[r].end());
-  }
+  const Delen echt = gedeeldeTafels(rondes);
   QCOMPARE(*genoemd, echt);
   // Both halves of the title speak of it.
   const bool gedeeld =
       std::any_of(echt.cbegin(), echt.cend(), [](const auto &r) { return !r.isEmpty(); });
   QCOMPARE(lines->first().section(QStringLiteral(" / "), 0, 0).contains(QStringLiteral("delen")),
            gedeeld);
+}
+
+void TestMakerSchemas::nameSaysMovement_data() { schemaRijen(Soort::Alle); }
+
+// A movement that is not the plain one says so in its name, Dutch as listed
+// and English as installed: a word where tables share a set, another where
+// East-West pairs of a Mitchell once move otherwise than up one. The
+// director who picks it from the list knows to read its title.
+void TestMakerSchemas::nameSaysMovement() {
+  QFETCH(QString, name);
+  const int paren = name.left(2).toInt();
+  const int ronden = name.mid(9, 2).toInt();
+  const auto rondes = leesRondes(name, ronden);
+  QCOMPARE(rondes.size(), ronden);
+  const Delen delen = gedeeldeTafels(rondes);
+  const bool deelt =
+      std::any_of(delen.cbegin(), delen.cend(), [](const auto &r) { return !r.isEmpty(); });
+  const QString soort = soortVan(name);
+  const bool sprong = soort == QStringLiteral("Mitchell") && andersDanOpEen(rondes, paren / 2) > 0;
+  QString nl = name.section(u' ', 0, 3) + u' ' + soort;
+  QString en = QStringLiteral("%1 Pairs %2 Rounds ").arg(name.left(2), name.mid(9, 2)) + soort;
+  for (const auto &[heeft, woord] : {std::pair{deelt, kDeelt}, std::pair{sprong, kSprong}}) {
+    if (heeft) {
+      nl += u' ' + woord.nl;
+      en += u' ' + woord.en;
+    }
+  }
+  QCOMPARE(name, nl);
+  QCOMPARE(engelseNamen().value(readBytes(schemaFile(name))), en);
 }
 
 void TestMakerSchemas::nameInLanguage_data() {
@@ -486,7 +606,7 @@ void TestMakerSchemas::installedForBothLanguages() {
     BAS_Zemlo::iTaal = taal;
     QCOMPARE(QDir(SchemaMap()).entryList(QDir::Files).size(), names.size());
     for (const QString &name : names) {
-      const QString local = SchemaNaamInTaal(name);
+      const QString local = taal == 10 ? name : engelseNamen().value(readBytes(schemaFile(name)));
       const int paren = name.left(2).toInt();
       const int ronden = name.mid(9, 2).toInt();
       QVERIFY2(PassendeSchemas(paren, ronden).contains(local), qPrintable(local));
@@ -497,8 +617,12 @@ void TestMakerSchemas::installedForBothLanguages() {
   // A group of seven pairs (eight with the sit-out pair) for six rounds.
   BAS_Zemlo::iTaal = 10;
   QVERIFY(PassendeSchemas(8, 6).contains(QStringLiteral("08 Paren 06 Ronden Howell")));
+  QVERIFY(PassendeSchemas(24, 6).contains(
+      QStringLiteral("24 Paren 06 Ronden Mitchell deelt OW-sprong")));
   BAS_Zemlo::iTaal = 11;
   QVERIFY(PassendeSchemas(8, 6).contains(QStringLiteral("08 Pairs 06 Rounds Howell")));
+  QVERIFY(PassendeSchemas(24, 6).contains(
+      QStringLiteral("24 Pairs 06 Rounds Mitchell shares EW-jump")));
 }
 
 void TestMakerSchemas::installLeavesDirectorsFiles() {
