@@ -6,6 +6,7 @@
 #include "preparation/schema.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -97,8 +98,17 @@ QString SchemaNaamInTaal(const QString &name) {
       m.captured(2).compare(BAS_Zemlo::Tekst(10032), Qt::CaseInsensitive) != 0 ||
       m.captured(4).compare(BAS_Zemlo::Tekst(10050), Qt::CaseInsensitive) != 0)
     return name;
+  // The words the maker's names add after the movement have their English
+  // too, as scripts/install-schemas gives them, so that a schema downloaded
+  // under English keeps the one name it has in schema/11.
+  static const QHash<QString, QString> kEngels{
+      {QStringLiteral("deelt"), QStringLiteral("shares")},
+      {QStringLiteral("OW-sprong"), QStringLiteral("EW-jump")}};
+  QStringList staart = m.captured(5).split(u' ');
+  for (QString &woord : staart)
+    woord = kEngels.value(woord, woord);
   return m.captured(1) + u' ' + BAS_Zemlo::Tekst(11032) + u' ' + m.captured(3) + u' ' +
-         BAS_Zemlo::Tekst(11050) + m.captured(5);
+         BAS_Zemlo::Tekst(11050) + staart.join(u' ');
 }
 
 bool IsHeelSchema(const QByteArray &bytes, const QString &name) {

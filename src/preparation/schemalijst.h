@@ -37,8 +37,10 @@ QStringList NamenVoorParen(const QList<SchemaGroep> &groepen, const QString &par
 std::optional<int> RondenVanNaam(const QString &name);
 // The name under which a schema of the maker's list is kept in the current
 // language's folder: under English "Paren" and "Ronden" (texts 32 and 50 of
-// Dutch) become "Pairs" and "Rounds", so that the English windows list and
-// open it; under Dutch, and for a name of another form, the name as listed.
+// Dutch) become "Pairs" and "Rounds", and the words after the movement that
+// say how it differs from the plain one ("deelt", "OW-sprong") become
+// "shares" and "EW-jump", so that the English windows list and open it;
+// under Dutch, and for a name of another form, the name as listed.
 QString SchemaNaamInTaal(const QString &name);
 // True when a fetched schema is whole: its last line ends in CR LF, it reads
 // as a schema and it holds as many rounds as its name gives.

@@ -341,7 +341,9 @@ void TestFrmZemlo12::makerSchemasFetched() {
     QString local = s.key();
     if (taal == 11)
       local.replace(QStringLiteral(" Paren "), QStringLiteral(" Pairs "))
-          .replace(QStringLiteral(" Ronden"), QStringLiteral(" Rounds"));
+          .replace(QStringLiteral(" Ronden"), QStringLiteral(" Rounds"))
+          .replace(QStringLiteral(" deelt"), QStringLiteral(" shares"))
+          .replace(QStringLiteral(" OW-sprong"), QStringLiteral(" EW-jump"));
     QCOMPARE(m_folder->read(folder + u'/' + local + QStringLiteral(".txt")), s.value());
     QVERIFY2(preparation::PassendeSchemas(s.key().left(2).toInt(), s.key().mid(9, 2).toInt())
                  .contains(local),

@@ -542,7 +542,7 @@ void TestMakerSchemas::titleNamesSharing() {
 void TestMakerSchemas::nameSaysMovement_data() { schemaRijen(Soort::Alle); }
 
 // A movement that is not the plain one says so in its name, Dutch as listed
-// and English as installed: a word where tables share a set, another where
+// and English as installed and as downloaded: a word where tables share a set, another where
 // East-West pairs of a Mitchell once move otherwise than up one. The
 // director who picks it from the list knows to read its title.
 void TestMakerSchemas::nameSaysMovement() {
@@ -566,6 +566,10 @@ void TestMakerSchemas::nameSaysMovement() {
   }
   QCOMPARE(name, nl);
   QCOMPARE(engelseNamen().value(readBytes(schemaFile(name))), en);
+  // Downloaded under English, it is kept under the same name.
+  BAS_Zemlo::iTaal = 11;
+  QCOMPARE(SchemaNaamInTaal(name), en);
+  BAS_Zemlo::iTaal = 10;
 }
 
 void TestMakerSchemas::nameInLanguage_data() {
@@ -588,6 +592,11 @@ void TestMakerSchemas::nameInLanguage_data() {
                                     << "S1";
   QTest::newRow("en, other words") << 11 << "08 Paren 06 Rondes x"
                                    << "08 Paren 06 Rondes x";
+  QTest::newRow("en, the movement's words") << 11 << "24 Paren 06 Ronden Mitchell deelt OW-sprong"
+                                            << "24 Pairs 06 Rounds Mitchell shares EW-jump";
+  QTest::newRow("en, such a word only after the movement")
+      << 11 << "12 Paren 03 Ronden deelt-x Howell deelt"
+      << "12 Pairs 03 Rounds deelt-x Howell shares";
 }
 
 void TestMakerSchemas::nameInLanguage() {
