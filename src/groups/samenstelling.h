@@ -103,8 +103,9 @@ public:
   bool kanNiet() const;
   bool kalenderMag() const { return aantal() >= 1 && !kanNiet(); }
   bool stilzitMag() const { return namenGelezen() && !heeftStilzit(); }
-  // Save needs a date, at least one entry and a pair count that is right.
-  bool magOpslaan() const { return !datum.trimmed().isEmpty() && aantal() >= 1 && !kanNiet(); }
+  // Save needs a date and at least one entry. A pair count that is not right
+  // leaves Save enabled: its click says why the group cannot be saved.
+  bool magOpslaan() const { return !datum.trimmed().isEmpty() && aantal() >= 1; }
   QString letterTekst() const { return groepLetters().value(letter); }
   // No date, and the letter back to "A": what a new group starts with.
   void wisDatumEnLetter() {

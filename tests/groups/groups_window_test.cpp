@@ -339,10 +339,17 @@ private slots:
     QCOMPARE(w->groepen.textMatrix(8, 0), QStringLiteral("8"));
     pickDate(w);
     QVERIFY(w->cmdOpslaan->isEnabled());
-    // Eight pairs and a sit-out entry: the warning, no calendar, no save.
+    // Eight pairs and a sit-out entry: the warning (a blank in Dutch) and no
+    // calendar. Save stays, and its click says why the group is not saved.
     pair(w, 15, 16);
     QVERIFY(w->lblKanNiet->isVisible());
-    QVERIFY(!w->cmdKalender->isEnabled() && !w->cmdOpslaan->isEnabled());
+    QVERIFY(!w->cmdKalender->isEnabled() && w->cmdOpslaan->isEnabled());
+    p.takeBoxes();
+    Program::click(w->cmdOpslaan);
+    QCOMPARE(p.takeBoxes(), QStringList({"Het aantal paren in de groep klopt niet!\nPas het aantal "
+                                         "paren aan.\nDaarna kunt u de groep opslaan."}));
+    QVERIFY(QDir(p.folder.path("groepen")).entryList(QDir::Files).isEmpty());
+    QCOMPARE(w->samenstelling.aantal(), 9);
     // Taking the sit-out entry out hides the warning again.
     clickCell(w->msfgGroepen, 8, 0);
     QVERIFY(w->lblKanNiet->isHidden() && w->cmdKalender->isEnabled() &&
