@@ -142,7 +142,7 @@ struct GroepOpslaan {
   Stap stap = Niets;
   QString naam;    // the group's name from date and letter, without ".txt"
   QString bestand; // its file name as found in groepen (any letter case), with ".txt"
-  QString tekst;
+  QString tekst;   // as shown (TekstMet)
 };
 GroepOpslaan opslaanStap(const Samenstelling &s);
 
@@ -150,7 +150,7 @@ GroepOpslaan opslaanStap(const Samenstelling &s);
 // group file and its companion, and its results file when there is one
 // (text 177 warns of it; text 47 asks otherwise).
 struct GroepWissen {
-  QString vraag;
+  QString vraag; // as shown (TekstMet)
   QStringList paden;
 };
 GroepWissen wisGroepStap(const QString &naam);

@@ -637,6 +637,25 @@ private slots:
     QVERIFY(w->lblNaam[0]->text().isEmpty());
   }
 
+  // A bar in a file's name is shown as a bar: only the text's own bars
+  // break its lines.
+  void aBarInAFileNameStaysABar() {
+    Program p(10);
+    p.folder.write("namen/Club|2.txt", fixture("namen_nl.txt"));
+    p.folder.write("groepen/09|12 Groep A.txt", "1| Dhr. Jan Bakker+3| Mevr. Els Jansen\r\n");
+    auto *w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
+    w->lstNamenBestand->setCurrentRow(0);
+    p.takeBoxes();
+    Program::click(w->cmdWisNamen);
+    QCOMPARE(p.takeBoxes(),
+             QStringList({"U gaat het namen bestand (Club|2) wissen!\n\nZeker weten?"}));
+    w->lstGroepBestand->setCurrentRow(0);
+    Program::click(w->cmdWisGroepen);
+    QCOMPARE(p.takeBoxes(),
+             QStringList({"U gaat het groep bestand (09|12 Groep A) wissen!\n\nZeker weten?"}));
+    QVERIFY(p.folder.exists("namen/Club|2.txt") && p.folder.exists("groepen/09|12 Groep A.txt"));
+  }
+
   void groupLetterWraps() {
     Program p(10);
     auto *w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
