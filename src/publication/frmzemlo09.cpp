@@ -130,6 +130,15 @@ void frmZemlo09::txtEMailAdres_Change() {
     cmdOK->setEnabled(false);
     return;
   }
+  // A control character pasted in (a tab, say) makes the address invalid
+  // unseen: it is named, as in the name box.
+  if (const auto teken = platform::firstControl(instelling.adres)) {
+    platform::information(
+        this, windowTitle(),
+        platform::ShownText{TekstMet(193, {{u'#', platform::shownCharacter(*teken)}})});
+    cmdOK->setEnabled(false);
+    return;
+  }
   // No server takes a letter beyond ASCII before the "@".
   if (LokaalDeelBuitenAscii(instelling.adres)) {
     if (MeldLokaalDeel(vorig, instelling.adres))
