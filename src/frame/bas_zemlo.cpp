@@ -91,15 +91,9 @@ QString VulIn(const QString &sTekst, std::initializer_list<Invulling> invullinge
   return vulIn(sTekst, {invullingen.begin(), invullingen.size()});
 }
 
-QString TekstMet(int iIndex, const QString &sWaarde) {
-  return VulIn(Tekst(iIndex), {{u'~', sWaarde}});
-}
+QString TekstMet(int iIndex, const QString &sWaarde) { return TekstMet(iIndex, {{u'~', sWaarde}}); }
 
 QString TekstMet(int iIndex, std::initializer_list<Invulling> invullingen) {
-  return vulIn(Tekst(iIndex), {invullingen.begin(), invullingen.size()});
-}
-
-QString TekstMetRegels(int iIndex, std::initializer_list<Invulling> invullingen) {
   std::vector<Invulling> alle(invullingen);
   alle.push_back({u'|', QStringLiteral("\n")});
   return vulIn(Tekst(iIndex), alle);
@@ -178,7 +172,7 @@ QString WisBestanden(const QStringList &paden) {
       blijven.append(BestandNaam(pad));
   if (blijven.isEmpty())
     return {};
-  return TekstMet(211, blijven.join(u'|'));
+  return TekstMet(211, blijven.join(u'\n'));
 }
 
 bool SchrijfIni(const QString &sSectie, const QString &sSleutel, const QString &sWaarde,

@@ -73,13 +73,13 @@ struct Invulling {
 // characters of sTekst itself are replaced, never one that a value brought,
 // so a folder named "Club #2" stays whole in a text that also fills "#".
 QString VulIn(const QString &sTekst, std::initializer_list<Invulling> invullingen);
-// Text iIndex with every "~" filled in by sWaarde.
+// Text iIndex as it is shown, in a message box, a label or a mail: its
+// placeholders filled in and its own "|" turned into line breaks, in one
+// pass, so that a "|" a value brought (a folder named "a|b") stays a "|".
+// A message box shows it as it stands (platform::ShownText).
+QString TekstMet(int iIndex, std::initializer_list<Invulling> invullingen = {});
+// The same with every "~" filled in by sWaarde.
 QString TekstMet(int iIndex, const QString &sWaarde);
-// Text iIndex with its placeholders filled in.
-QString TekstMet(int iIndex, std::initializer_list<Invulling> invullingen);
-// The same for a label or a mail: the text's own "|" become line breaks too
-// (a message box makes them itself).
-QString TekstMetRegels(int iIndex, std::initializer_list<Invulling> invullingen = {});
 
 // The language from the first line of taal.txt in the given folder.
 int KiesTaal(const QString &programFolder);
@@ -109,7 +109,7 @@ QString BestandNaam(const QString &sPad);
 // nothing stands there.
 QString OnleesbaarTekst(const QString &sPad);
 // Removes each file (none standing there counts as removed); text 211
-// naming every one that is still there, "" when all are gone.
+// naming every one that is still there, one a line, "" when all are gone.
 QString WisBestanden(const QStringList &paden);
 
 // Writes one key of a profile file, the value on one line. False when the

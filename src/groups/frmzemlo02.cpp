@@ -275,7 +275,7 @@ void frmZemlo02::meldNietTeBewaren(const QString &teken, QLineEdit *terug) {
 }
 
 void frmZemlo02::meld(const QString &tekst, QLineEdit *terug) {
-  platform::information(this, caption(), tekst);
+  platform::information(this, caption(), platform::ShownText{tekst});
   if (terug == txtNaamBestand)
     ZetFocus(this, terug);
   else
@@ -385,7 +385,8 @@ void frmZemlo02::msfgNamen_Click(int row, int col) {
     ZetFocus(this, txtNaam[0]);
     return;
   }
-  const bool weg = platform::question(this, caption(), TekstMet(113, m_lijst.beschrijving(nummer)));
+  const bool weg = platform::question(
+      this, caption(), platform::ShownText{TekstMet(113, m_lijst.beschrijving(nummer))});
   // On No the player goes into the entry boxes: a name typed there and not
   // added is first added (Yes) or let go (No); Cancel leaves both as they are.
   bool voegToe = false;
@@ -427,7 +428,7 @@ bool frmZemlo02::cmdOpslaan_Click() {
     // Only the leaving question can ask for a save without a file name.
     lblNaamBestand->setEnabled(true);
     txtNaamBestand->setEnabled(true);
-    meld(Tekst(201), txtNaamBestand);
+    meld(TekstMet(201), txtNaamBestand);
     return false;
   }
   cmdOpslaan->setEnabled(false);
@@ -452,7 +453,7 @@ bool frmZemlo02::cmdOpslaan_Click() {
   // Names are told apart without regard to case: an existing list of the
   // same name is the file replaced.
   if (BestandBestaat(namenPad(naam)) == 1) {
-    if (!platform::question(this, caption(), TekstMet(26, naam))) {
+    if (!platform::question(this, caption(), platform::ShownText{TekstMet(26, naam)})) {
       geefTerug();
       return false;
     }
@@ -464,7 +465,8 @@ bool frmZemlo02::cmdOpslaan_Click() {
   // is lost: the grid and the name stay for another try; a twin that could
   // not follow leaves the list saved.
   if (!opslag.mislukt.isEmpty())
-    platform::information(this, windowTitle(), TekstMet(181, BestandNaam(opslag.mislukt)));
+    platform::information(this, windowTitle(),
+                          platform::ShownText{TekstMet(181, BestandNaam(opslag.mislukt))});
   if (!opslag.txt) {
     msfgNamen->show();
     geefTerug();

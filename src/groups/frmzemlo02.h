@@ -74,6 +74,7 @@ private:
   void focusAanEind(QLineEdit *box);
   void meldVerboden(const QString &tekens, QLineEdit *terug);
   void meldNietTeBewaren(const QString &teken, QLineEdit *terug);
+  // Shows tekst, as shown (TekstMet), and gives the focus back to terug.
   void meld(const QString &tekst, QLineEdit *terug);
   void leegRaster();
   QString caption() const { return windowTitle(); }

@@ -407,11 +407,11 @@ bool frmZemlo03::cmdOpslaan_Click() {
     toon();
     return false;
   case GroepOpslaan::Melden:
-    platform::information(this, windowTitle(), stap.tekst);
+    platform::information(this, windowTitle(), platform::ShownText{stap.tekst});
     ZetFocus(this, cmdSetfocus);
     return false;
   case GroepOpslaan::Vragen:
-    if (!platform::question(this, windowTitle(), stap.tekst)) {
+    if (!platform::question(this, windowTitle(), platform::ShownText{stap.tekst})) {
       ZetFocus(this, cmdSetfocus);
       return false;
     }
@@ -425,7 +425,8 @@ bool frmZemlo03::cmdOpslaan_Click() {
   // is lost: the group stays for another try; a companion that could not
   // follow leaves the group saved.
   if (!opslag.mislukt.isEmpty())
-    platform::information(this, windowTitle(), TekstMet(181, BestandNaam(opslag.mislukt)));
+    platform::information(this, windowTitle(),
+                          platform::ShownText{TekstMet(181, BestandNaam(opslag.mislukt))});
   if (!opslag.txt) {
     ZetFocus(this, cmdSetfocus);
     return false;
@@ -461,7 +462,7 @@ void frmZemlo03::lstGroepBestand_Click() {
   MaakGroepLeeg();
   msfgGroepen->hide();
   if (BestandBestaat(uitslagPad(gekozen.naam)) == 1) {
-    platform::information(this, windowTitle(), groepVastTekst(gekozen.naam));
+    platform::information(this, windowTitle(), platform::ShownText{groepVastTekst(gekozen.naam)});
     msfgGroepen->show();
     cmdWisGroepen->setEnabled(true);
     ZetFocus(this, cmdSetfocus);
@@ -509,7 +510,7 @@ void frmZemlo03::cmdWisGroepen_Click() {
   }
   cmdWisGroepen->setEnabled(false);
   const GroepWissen wissen = wisGroepStap(gekozen->naam);
-  if (!platform::question(this, windowTitle(), wissen.vraag)) {
+  if (!platform::question(this, windowTitle(), platform::ShownText{wissen.vraag})) {
     cmdWisGroepen->setEnabled(true);
     ZetFocus(this, cmdSetfocus);
     return;
@@ -529,7 +530,7 @@ void frmZemlo03::cmdWisGroepen_Click() {
   samenstelling.wisDatumEnLetter();
   toon();
   if (!fout.isEmpty())
-    platform::information(this, windowTitle(), fout);
+    platform::information(this, windowTitle(), platform::ShownText{fout});
   ZetFocus(this, cmdSetfocus);
 }
 

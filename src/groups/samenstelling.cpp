@@ -207,14 +207,14 @@ GroepOpslaan opslaanStap(const Samenstelling &s) {
   GroepOpslaan uit;
   if (s.kanNiet()) {
     uit.stap = GroepOpslaan::Melden;
-    uit.tekst = Tekst(46);
+    uit.tekst = TekstMet(46);
     return uit;
   }
   if (s.aantal() < 1)
     return uit;
   if (s.datum.trimmed().isEmpty()) {
     uit.stap = GroepOpslaan::Melden;
-    uit.tekst = Tekst(203);
+    uit.tekst = TekstMet(203);
     return uit;
   }
   uit.naam = groepBestandNaam(s.datum, s.letterTekst()).chopped(4);

@@ -103,8 +103,9 @@ public:
   bool kanNiet() const;
   bool kalenderMag() const { return aantal() >= 1 && !kanNiet(); }
   bool stilzitMag() const { return namenGelezen() && !heeftStilzit(); }
-  // Save needs a date, at least one entry and a pair count that is right.
-  bool magOpslaan() const { return !datum.trimmed().isEmpty() && aantal() >= 1 && !kanNiet(); }
+  // Save needs a date and at least one entry. A pair count that is not right
+  // leaves Save enabled: its click says why the group cannot be saved.
+  bool magOpslaan() const { return !datum.trimmed().isEmpty() && aantal() >= 1; }
   QString letterTekst() const { return groepLetters().value(letter); }
   // No date, and the letter back to "A": what a new group starts with.
   void wisDatumEnLetter() {
@@ -141,7 +142,7 @@ struct GroepOpslaan {
   Stap stap = Niets;
   QString naam;    // the group's name from date and letter, without ".txt"
   QString bestand; // its file name as found in groepen (any letter case), with ".txt"
-  QString tekst;
+  QString tekst;   // as shown (TekstMet)
 };
 GroepOpslaan opslaanStap(const Samenstelling &s);
 
@@ -149,7 +150,7 @@ GroepOpslaan opslaanStap(const Samenstelling &s);
 // group file and its companion, and its results file when there is one
 // (text 177 warns of it; text 47 asks otherwise).
 struct GroepWissen {
-  QString vraag;
+  QString vraag; // as shown (TekstMet)
   QStringList paden;
 };
 GroepWissen wisGroepStap(const QString &naam);

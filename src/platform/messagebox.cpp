@@ -26,8 +26,11 @@ private:
   bool m_waiting;
 };
 
-bool show(QWidget *parent, BoxKind kind, const QString &title, const QString &text) {
-  BoxRecord box{kind, title, QString(text).replace(u'|', u'\n')};
+// A plain text: each "|" is a line break.
+ShownText withBreaks(const QString &text) { return {QString(text).replace(u'|', u'\n')}; }
+
+bool show(QWidget *parent, BoxKind kind, const QString &title, const ShownText &text) {
+  BoxRecord box{kind, title, text.text};
   if (gAnswerer)
     return gAnswerer->answer(box);
   const ArrowWhileShown arrow;
@@ -57,15 +60,27 @@ void setMessageAnswerer(MessageAnswerer *answerer) { gAnswerer = answerer; }
 MessageAnswerer *messageAnswerer() { return gAnswerer; }
 
 void information(QWidget *parent, const QString &title, const QString &text) {
+  information(parent, title, withBreaks(text));
+}
+
+void information(QWidget *parent, const QString &title, const ShownText &text) {
   show(parent, BoxKind::Information, title, text);
 }
 
 bool question(QWidget *parent, const QString &title, const QString &text) {
+  return question(parent, title, withBreaks(text));
+}
+
+bool question(QWidget *parent, const QString &title, const ShownText &text) {
   return show(parent, BoxKind::Question, title, text);
 }
 
 Keuze questionCancel(QWidget *parent, const QString &title, const QString &text) {
-  BoxRecord box{BoxKind::QuestionCancel, title, QString(text).replace(u'|', u'\n')};
+  return questionCancel(parent, title, withBreaks(text));
+}
+
+Keuze questionCancel(QWidget *parent, const QString &title, const ShownText &text) {
+  BoxRecord box{BoxKind::QuestionCancel, title, text.text};
   if (gAnswerer)
     return gAnswerer->kies(box);
   const ArrowWhileShown arrow;
@@ -82,10 +97,18 @@ Keuze questionCancel(QWidget *parent, const QString &title, const QString &text)
 }
 
 void critical(QWidget *parent, const QString &title, const QString &text) {
+  critical(parent, title, withBreaks(text));
+}
+
+void critical(QWidget *parent, const QString &title, const ShownText &text) {
   show(parent, BoxKind::Critical, title, text);
 }
 
 void plain(QWidget *parent, const QString &title, const QString &text) {
+  plain(parent, title, withBreaks(text));
+}
+
+void plain(QWidget *parent, const QString &title, const ShownText &text) {
   show(parent, BoxKind::Plain, title, text);
 }
 

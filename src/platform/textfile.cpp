@@ -125,6 +125,13 @@ std::optional<QString> firstUnsavableAdded(const QString &oldText, const QString
   return std::nullopt;
 }
 
+std::optional<QString> firstControl(const QString &text) {
+  for (const QString &c : characters(text))
+    if (isControl(c))
+      return c;
+  return std::nullopt;
+}
+
 QString shownCharacter(const QString &character) {
   if (!isControl(character))
     return character;

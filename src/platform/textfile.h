@@ -25,6 +25,9 @@ std::optional<QString> firstUnsavable(const QString &text);
 // text holds more often than oldText did. One that was there already (a
 // name written by hand) may stay while the rest is edited.
 std::optional<QString> firstUnsavableAdded(const QString &oldText, const QString &text);
+// The first control character of a text (U+0000 to U+001F, U+007F to
+// U+009F); nothing when it holds none.
+std::optional<QString> firstControl(const QString &text);
 // A character as a message names it: itself, or "U+0009" for a control
 // character, which would show nothing.
 QString shownCharacter(const QString &character);

@@ -109,6 +109,7 @@ private:
   // Deletes the file at pad; when it stays, says so and enables wis again.
   bool wisBestand(const QString &pad, QPushButton *wis);
   void parkeer();
+  // An information box with a text as shown (TekstMet).
   void melding(const QString &text);
 
   QStringList m_nietBewaardGemeld;

@@ -156,7 +156,8 @@ void frmZemlo12::cmdDownLoad_Click() {
     if (gelukt)
       item->setSelected(false);
     else
-      platform::information(this, Tekst(0), TekstMet(173, {{u'#', item->text()}}));
+      platform::information(this, Tekst(0),
+                            platform::ShownText{TekstMet(173, {{u'#', item->text()}})});
   }
   zetDownLoad();
   parkeer();

@@ -194,8 +194,8 @@ void frmZemlo08::leesMailBestand() {
   }
   // A file that is there but cannot be read is not called missing.
   const bool onleesbaar = !sGroepBestand.isEmpty() && platform::isUnreadable(mail.pad);
-  lblGeenAdressen->setText(onleesbaar ? TekstMetRegels(210, {{u'~', mail.naam}})
-                                      : TekstMetRegels(184, {{u'~', naam}}));
+  lblGeenAdressen->setText(onleesbaar ? TekstMet(210, {{u'~', mail.naam}})
+                                      : TekstMet(184, {{u'~', naam}}));
   lblGeenAdressen->setVisible(!bMailBestand);
 }
 
@@ -224,7 +224,7 @@ bool frmZemlo08::cmdMaakHTML_Click(bool bStil) {
       paden.append(dir.filePath(paginas[i]));
     // A page that stays is named; the new page is made all the same.
     if (const QString fout = WisBestanden(paden); !fout.isEmpty())
-      platform::information(this, windowTitle(), fout);
+      platform::information(this, windowTitle(), platform::ShownText{fout});
   }
   bool geschreven = false;
   {
@@ -243,15 +243,17 @@ bool frmZemlo08::cmdMaakHTML_Click(bool bStil) {
       klembord->setText(publication::AdresKopie(ontvangers));
   }
   if (!geschreven) {
-    platform::information(this, windowTitle(),
-                          TekstMet(181, QStringLiteral("HTML/") + sHTMLBestand));
+    platform::information(
+        this, windowTitle(),
+        platform::ShownText{TekstMet(181, QStringLiteral("HTML/") + sHTMLBestand)});
     parkeer();
     return false;
   }
   if (!bStil)
     platform::information(this, windowTitle(),
-                          TekstMet(129, Tekst(83).toLower()) + QStringLiteral("\n\n") + sHTMLMap +
-                              u'/' + sHTMLBestand);
+                          platform::ShownText{TekstMet(129, Tekst(83).toLower()) +
+                                              QStringLiteral("\n\n") + sHTMLMap + u'/' +
+                                              sHTMLBestand});
   parkeer();
   return true;
 }
@@ -304,9 +306,9 @@ void frmZemlo08::cmdVerstuur_Click() {
   }
   picVerStuurDeMail->hide();
   platform::information(this, titel,
-                        publication::MailingMelding(uitkomst.mislukt, uitkomst.verstuurd,
-                                                    static_cast<int>(ontvangers.size()),
-                                                    uitkomst.nietVerstuurd));
+                        platform::ShownText{publication::MailingMelding(
+                            uitkomst.mislukt, uitkomst.verstuurd,
+                            static_cast<int>(ontvangers.size()), uitkomst.nietVerstuurd)});
   parkeer();
 }
 

@@ -94,7 +94,7 @@ void frmZemlo09::Form_Load() {
     sEigenEmailAdres = sIniWaarde;
   txtEMailAdres->setText(sIniWaarde);
 
-  lblWaarvoor->setText(TekstMetRegels(144));
+  lblWaarvoor->setText(TekstMet(144));
   const int links = lblInfo->x() + lblInfo->width() + 4;
   txtEMailAdres->move(links, lblInfo->y() - 1);
   txtNaam->move(links, txtEMailAdres->y() + 36);
@@ -126,7 +126,16 @@ void frmZemlo09::txtEMailAdres_Change() {
   const QString vorig = instelling.adres;
   instelling.adres = txtEMailAdres->text();
   if (const auto fout = AdresFout(instelling.adres)) {
-    platform::information(this, windowTitle(), TekstMet(149, {{u'#', *fout}}));
+    platform::information(this, windowTitle(), platform::ShownText{TekstMet(149, {{u'#', *fout}})});
+    cmdOK->setEnabled(false);
+    return;
+  }
+  // A control character pasted in (a tab, say) makes the address invalid
+  // unseen: it is named, as in the name box.
+  if (const auto teken = platform::firstControl(instelling.adres)) {
+    platform::information(
+        this, windowTitle(),
+        platform::ShownText{TekstMet(193, {{u'#', platform::shownCharacter(*teken)}})});
     cmdOK->setEnabled(false);
     return;
   }
@@ -143,8 +152,9 @@ void frmZemlo09::txtEMailAdres_Change() {
 void frmZemlo09::txtNaam_Change() {
   instelling.naam = txtNaam->text();
   if (const auto teken = NaamNietTeBewaren(instelling.naam)) {
-    platform::information(this, windowTitle(),
-                          TekstMet(193, {{u'#', platform::shownCharacter(*teken)}}));
+    platform::information(
+        this, windowTitle(),
+        platform::ShownText{TekstMet(193, {{u'#', platform::shownCharacter(*teken)}})});
     cmdOK->setEnabled(false);
     return;
   }
@@ -163,7 +173,8 @@ void frmZemlo09::cmdOK_Click() {
       SchrijfIni(kSectie, kSleutelProvider, QString::number(instelling.provider), sIniPad);
   if (!ok) {
     // The window stays open with what was typed.
-    platform::information(this, windowTitle(), TekstMet(181, QStringLiteral("standaard.ini")));
+    platform::information(this, windowTitle(),
+                          platform::ShownText{TekstMet(181, QStringLiteral("standaard.ini"))});
     return;
   }
   sEigenEmailAdres = instelling.adres;

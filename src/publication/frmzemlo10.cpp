@@ -147,7 +147,7 @@ void frmZemlo10::Form_Load() {
     optProvider[i]->move(links + i * 130, optProvider[i]->y());
   fraMailadres->setTitle(Tekst(162));
   cmdFocus->move(width() + 10, 0);
-  lblInfo->setText(TekstMetRegels(159));
+  lblInfo->setText(TekstMet(159));
   VulPictureWit();
   picVerStuurDeMail->show();
 
@@ -188,7 +188,7 @@ void frmZemlo10::cmdOK_Click() {
   const QString adres = txtEMailAdres->text().trimmed();
   {
     venster::Zandloper wacht;
-    VerstuurMail(sEigenEmailAdres, Tekst(164), adres, {}, TekstMetRegels(165), this);
+    VerstuurMail(sEigenEmailAdres, Tekst(164), adres, {}, TekstMet(165), this);
   }
   if (!SchrijfIni(kSectieAdres, kSleutelAdres, BewaarAdres(adres), sIniPad))
     meldIniNietBewaard();
@@ -209,7 +209,8 @@ void frmZemlo10::optProvider_Click(int index) {
 }
 
 void frmZemlo10::meldIniNietBewaard() {
-  platform::information(this, windowTitle(), TekstMet(181, QStringLiteral("standaard.ini")));
+  platform::information(this, windowTitle(),
+                        platform::ShownText{TekstMet(181, QStringLiteral("standaard.ini"))});
 }
 
 void frmZemlo10::txtEMailAdres_Change() {
@@ -217,7 +218,7 @@ void frmZemlo10::txtEMailAdres_Change() {
   const QString vorig = m_adres;
   m_adres = txtEMailAdres->text().trimmed();
   if (const auto fout = AdresFout(txtEMailAdres->text())) {
-    platform::information(this, windowTitle(), TestAdresMelding(*fout));
+    platform::information(this, windowTitle(), platform::ShownText{TestAdresMelding(*fout)});
     return;
   }
   if (LokaalDeelBuitenAscii(m_adres)) {

@@ -101,19 +101,18 @@ QString UitslagMailTekst(const QString &tekst155, const QString &versie, const Q
 }
 
 QString MailingMelding(bool mislukt, int verstuurd, int spelers, const QStringList &nietVerstuurd) {
-  using BAS_Zemlo::Tekst;
   using BAS_Zemlo::TekstMet;
   QStringList delen;
   if (mislukt)
-    delen << Tekst(156);
+    delen << TekstMet(156);
   else if (verstuurd > 0)
-    delen << Tekst(157);
+    delen << TekstMet(157);
   delen << TekstMet(182, {{u'#', QString::number(verstuurd)}, {u'$', QString::number(spelers)}});
   if (!nietVerstuurd.isEmpty()) {
     QStringList namen;
     for (const QString &naam : nietVerstuurd)
       namen << woorden(naam).join(u' ');
-    delen << Tekst(183) + u'\n' + namen.join(u'\n');
+    delen << TekstMet(183) + u'\n' + namen.join(u'\n');
   }
   return delen.join(QStringLiteral("\n\n"));
 }

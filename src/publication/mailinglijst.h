@@ -76,7 +76,8 @@ QString UitslagMailTekst(const QString &tekst155, const QString &versie, const Q
 
 // The closing message of a mailing: text 156 when a send failed, else text
 // 157 when anybody was mailed; then how many of the players were mailed
-// (text 182) and the names of those who were not (text 183).
+// (text 182) and the names of those who were not (text 183), one a line;
+// as shown (TekstMet).
 QString MailingMelding(bool mislukt, int verstuurd, int spelers, const QStringList &nietVerstuurd);
 
 } // namespace publication

@@ -412,7 +412,7 @@ void frmZemlo07::optRonde_RechterKlik(int index) {
   // Scores typed into the open slip count as entered: they belong to the
   // pairs as they sit now.
   if (opslag.HeeftScores(plek) || (plek == m_open.Plek() && m_open.IetsIngevuld())) {
-    melding(Tekst(110));
+    melding(TekstMet(110));
     return;
   }
   const QString voor = opslag.ParenTekst(plek);

@@ -157,7 +157,7 @@ void frmZemlo06::Form_Load() {
   lblInfo[1]->setText(Tekst(94));
   lblInfo[2]->setText(Tekst(95));
   lblInfo[3]->setText(Tekst(97));
-  lblKlaar->setText(TekstMetRegels(118));
+  lblKlaar->setText(TekstMet(118));
 
   const preparation::AvondOpening open = preparation::OpenAvond(sInvoerBestand, 0);
   if (!open.avond) {
@@ -379,7 +379,7 @@ void frmZemlo06::Form_Activate() {
           205,
           scoring::RegelNummers(onbekend, static_cast<int>(m_avond.bestanden.kop.regels.size()))));
     if (!teksten.isEmpty())
-      melding(teksten.join(QStringLiteral("||")));
+      melding(teksten.join(QStringLiteral("\n\n")));
   }
   naarVolgendSpel();
 }

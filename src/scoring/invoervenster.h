@@ -58,6 +58,7 @@ protected:
 
   // The focus to the sink.
   void parkeer();
+  // An information box with a text as shown (TekstMet).
   void melding(const QString &tekst);
   void melding(int iTekst, const QString &plaats) { melding(BAS_Zemlo::TekstMet(iTekst, plaats)); }
   // After the ENTER step of row i (ow: in its East-West box), the focus goes

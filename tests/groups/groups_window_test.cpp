@@ -339,10 +339,17 @@ private slots:
     QCOMPARE(w->groepen.textMatrix(8, 0), QStringLiteral("8"));
     pickDate(w);
     QVERIFY(w->cmdOpslaan->isEnabled());
-    // Eight pairs and a sit-out entry: the warning, no calendar, no save.
+    // Eight pairs and a sit-out entry: the warning (a blank in Dutch) and no
+    // calendar. Save stays, and its click says why the group is not saved.
     pair(w, 15, 16);
     QVERIFY(w->lblKanNiet->isVisible());
-    QVERIFY(!w->cmdKalender->isEnabled() && !w->cmdOpslaan->isEnabled());
+    QVERIFY(!w->cmdKalender->isEnabled() && w->cmdOpslaan->isEnabled());
+    p.takeBoxes();
+    Program::click(w->cmdOpslaan);
+    QCOMPARE(p.takeBoxes(), QStringList({"Het aantal paren in de groep klopt niet!\nPas het aantal "
+                                         "paren aan.\nDaarna kunt u de groep opslaan."}));
+    QVERIFY(QDir(p.folder.path("groepen")).entryList(QDir::Files).isEmpty());
+    QCOMPARE(w->samenstelling.aantal(), 9);
     // Taking the sit-out entry out hides the warning again.
     clickCell(w->msfgGroepen, 8, 0);
     QVERIFY(w->lblKanNiet->isHidden() && w->cmdKalender->isEnabled() &&
@@ -628,6 +635,25 @@ private slots:
     // A click on the names grid now finds nothing to pick.
     clickCell(w->msfgNamen, 1, 2);
     QVERIFY(w->lblNaam[0]->text().isEmpty());
+  }
+
+  // A bar in a file's name is shown as a bar: only the text's own bars
+  // break its lines.
+  void aBarInAFileNameStaysABar() {
+    Program p(10);
+    p.folder.write("namen/Club|2.txt", fixture("namen_nl.txt"));
+    p.folder.write("groepen/09|12 Groep A.txt", "1| Dhr. Jan Bakker+3| Mevr. Els Jansen\r\n");
+    auto *w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
+    w->lstNamenBestand->setCurrentRow(0);
+    p.takeBoxes();
+    Program::click(w->cmdWisNamen);
+    QCOMPARE(p.takeBoxes(),
+             QStringList({"U gaat het namen bestand (Club|2) wissen!\n\nZeker weten?"}));
+    w->lstGroepBestand->setCurrentRow(0);
+    Program::click(w->cmdWisGroepen);
+    QCOMPARE(p.takeBoxes(),
+             QStringList({"U gaat het groep bestand (09|12 Groep A) wissen!\n\nZeker weten?"}));
+    QVERIFY(p.folder.exists("namen/Club|2.txt") && p.folder.exists("groepen/09|12 Groep A.txt"));
   }
 
   void groupLetterWraps() {

@@ -202,22 +202,34 @@ private slots:
                 .contains("\r\nNaam voor e-mail=Zo\xeb\r\n"));
   }
 
-  // A control character pasted into the name is refused as a letter that
-  // standaard.ini cannot keep is, named so that it can be seen.
-  void aControlCharacterInTheName_data() {
+  // A control character pasted into the name or the address is refused and
+  // named so that it can be seen: the name as a letter that standaard.ini
+  // cannot keep, the address as one no address may hold.
+  void aControlCharacterPasted_data() {
+    QTest::addColumn<bool>("inAdres");
     QTest::addColumn<QString>("geplakt");
     QTest::addColumn<QString>("getoond");
-    QTest::newRow("tab") << QStringLiteral("Jan\tJansen") << "U+0009";
-    QTest::newRow("U+0001") << QStringLiteral("Jan\u0001") << "U+0001";
-    QTest::newRow("DEL") << QStringLiteral("Jan\u007f") << "U+007F";
-    QTest::newRow("U+0081") << QStringLiteral("Jan\u0081") << "U+0081";
+    QTest::newRow("name: tab") << false << QStringLiteral("Jan\tJansen") << "U+0009";
+    QTest::newRow("name: U+0001") << false << QStringLiteral("Jan\u0001") << "U+0001";
+    QTest::newRow("name: DEL") << false << QStringLiteral("Jan\u007f") << "U+007F";
+    QTest::newRow("name: U+0081") << false << QStringLiteral("Jan\u0081") << "U+0081";
+    QTest::newRow("address: tab") << true << QStringLiteral("j\t@club.nl") << "U+0009";
+    QTest::newRow("address: line feed") << true << QStringLiteral("j@club.nl\n") << "U+000A";
+    QTest::newRow("address: DEL") << true << QStringLiteral("j@cl\u007fub.nl") << "U+007F";
+    QTest::newRow("address: U+0085") << true << QStringLiteral("j@club.nl\u0085") << "U+0085";
   }
-  void aControlCharacterInTheName() {
+  void aControlCharacterPasted() {
+    QFETCH(bool, inAdres);
     QFETCH(QString, geplakt);
     QFETCH(QString, getoond);
     frmZemlo09 *w = open(QByteArray());
-    QTest::keyClicks(w->txtEMailAdres, QStringLiteral("j@club.nl"));
-    plak(w->txtNaam, geplakt);
+    if (inAdres) {
+      QTest::keyClicks(w->txtNaam, QStringLiteral("Jan"));
+      plak(w->txtEMailAdres, geplakt);
+    } else {
+      QTest::keyClicks(w->txtEMailAdres, QStringLiteral("j@club.nl"));
+      plak(w->txtNaam, geplakt);
+    }
     QVERIFY(!w->cmdOK->isEnabled());
     QCOMPARE(m_boxes->boxes.size(), 1);
     QCOMPARE(m_boxes->boxes[0].text,
@@ -226,7 +238,7 @@ private slots:
                  .arg(getoond));
     QTest::keyClick(w->txtEMailAdres, Qt::Key_Return);
     QVERIFY(findWindow(QStringLiteral("frmZemlo09")));
-    QVERIFY(!m_folder->read(QStringLiteral("standaard.ini")).contains("Naam voor e-mail"));
+    QCOMPARE(m_folder->read(QStringLiteral("standaard.ini")), QByteArray("[standaard]\r\n"));
   }
 
   // The boxes take no more than standaard.ini gives back: a name of 300

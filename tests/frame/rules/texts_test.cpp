@@ -100,25 +100,23 @@ private slots:
   }
 
   // The texts of the table filled in: "~" alone, other placeholders, and
-  // the bars of a text for a label.
+  // the text's own bars made line breaks, never a bar that a value brought.
   void tekstMet() {
     testing::resetSharedState();
     iTaal = 11;
     // The "#" of text 111 is not the "~" it fills, and stays.
     QCOMPARE(TekstMet(111, QStringLiteral("1-2 #")),
-             QStringLiteral("The pairs 1-2 # have been switched to #|| If you want to make the "
+             QStringLiteral("The pairs 1-2 # have been switched to #\n\n If you want to make the "
                             "changeover, right-click on the pairs again"));
     QCOMPARE(TekstMet(182, {{u'#', QStringLiteral("3")}, {u'$', QStringLiteral("#4")}}),
              QStringLiteral("The result has been sent to 3 of the #4 players."));
-    // A message box turns every bar into a line break itself; text 211 lists
-    // its files so.
     QCOMPARE(TekstMet(11211, QStringLiteral("a|b")),
-             QStringLiteral("This could not be deleted:|a|b||Check the permissions of the folder "
-                            "and try again."));
-    QCOMPARE(TekstMetRegels(184, {{u'~', QStringLiteral("Groep A|B.mail")}}),
+             QStringLiteral("This could not be deleted:\na|b\n\nCheck the permissions of the "
+                            "folder and try again."));
+    QCOMPARE(TekstMet(184, {{u'~', QStringLiteral("Groep A|B.mail")}}),
              QStringLiteral("No e-mail addresses are known for this group.\nThe file Groep "
                             "A|B.mail is missing."));
-    QCOMPARE(TekstMetRegels(118), QStringLiteral("Click Done or\npress the letter D"));
+    QCOMPARE(TekstMet(118), QStringLiteral("Click Done or\npress the letter D"));
     // An index without a text gives nothing to fill.
     QCOMPARE(TekstMet(1, QStringLiteral("x")), QString());
   }

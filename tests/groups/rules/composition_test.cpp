@@ -271,23 +271,23 @@ private slots:
         << "09-12-2026 Groep A.txt";
     QTest::newRow("there, in other letters")
         << "paar" << d << "groepen/09-12-2026 GROEP a.TXT=x" << int(GroepOpslaan::Vragen)
-        << "Het bestand 09-12-2026 GROEP a.TXT bestaat al||Wilt u dit overschrijven?"
+        << "Het bestand 09-12-2026 GROEP a.TXT bestaat al\n\nWilt u dit overschrijven?"
         << "09-12-2026 GROEP a.TXT";
     QTest::newRow("scores entered")
         << "paar" << d << "invoer/09-12-2026 groep A uitslag.txt=x" << int(GroepOpslaan::Melden)
-        << "U kunt het groep bestand <09-12-2026 Groep A> niet wijzigen.|Er zijn scores op "
-           "ingevoerd.||Wilt u de groep wijzigen, dan moet u eerst bij \"Voorbereiding\" het "
+        << "U kunt het groep bestand <09-12-2026 Groep A> niet wijzigen.\nEr zijn scores op "
+           "ingevoerd.\n\nWilt u de groep wijzigen, dan moet u eerst bij \"Voorbereiding\" het "
            "bestand wissen."
         << "09-12-2026 Groep A.txt";
     QTest::newRow("pair count wrong")
         << "stilzit" << d << "" << int(GroepOpslaan::Melden)
-        << "Het aantal paren in de groep klopt niet!|Pas het aantal paren aan.|Daarna kunt u de "
+        << "Het aantal paren in de groep klopt niet!\nPas het aantal paren aan.\nDaarna kunt u de "
            "groep opslaan."
         << "";
     QTest::newRow("no date") << "paar"
                              << " "
                              << "" << int(GroepOpslaan::Melden)
-                             << "Kies eerst met Kalender de datum van de groep.|Daarna kunt u de "
+                             << "Kies eerst met Kalender de datum van de groep.\nDaarna kunt u de "
                                 "groep opslaan."
                              << "";
     QTest::newRow("no entry") << "" << d << "" << int(GroepOpslaan::Niets) << ""
@@ -325,12 +325,12 @@ private slots:
     QTest::addColumn<QString>("vraag");
     QTest::addColumn<QStringList>("paden");
     QTest::newRow("no results file")
-        << false << "U gaat het groep bestand (09-12-2026 Groep A) wissen!||Zeker weten?"
+        << false << "U gaat het groep bestand (09-12-2026 Groep A) wissen!\n\nZeker weten?"
         << QStringList{"groepen/09-12-2026 groep a.txt", "groepen/09-12-2026 groep a.MAIL"};
     QTest::newRow("with its results file")
         << true
-        << "Bij dit groep bestand behoort een uitslag of ingevoerde gegevens.|Wanneer u dit groep "
-           "bestand wist worden alle bijbehorende gegevens ook gewist||Het groep bestand < "
+        << "Bij dit groep bestand behoort een uitslag of ingevoerde gegevens.\nWanneer u dit groep "
+           "bestand wist worden alle bijbehorende gegevens ook gewist\n\nHet groep bestand < "
            "09-12-2026 Groep A> met al zijn gegevens wissen?"
         << QStringList{"groepen/09-12-2026 groep a.txt", "groepen/09-12-2026 groep a.MAIL",
                        "invoer/09-12-2026 Groep A UITSLAG.txt"};
@@ -369,13 +369,13 @@ private slots:
     QTest::newRow("no date") << 1 << false << " "
                              << "1 Paar in groep" << false << true << false;
     QTest::newRow("sit-out alone") << 0 << true << "09-12-2026"
-                                   << "1 Paar in groep" << true << false << false;
+                                   << "1 Paar in groep" << true << false << true;
     QTest::newRow("three pairs") << 3 << false << "09-12-2026"
                                  << "3 Paren in groep" << false << true << true;
     QTest::newRow("three and sit-out") << 3 << true << "09-12-2026"
                                        << "4 Paren in groep" << false << true << true;
     QTest::newRow("two and sit-out") << 2 << true << "09-12-2026"
-                                     << "3 Paren in groep" << true << false << false;
+                                     << "3 Paren in groep" << true << false << true;
   }
   void pairCount() {
     QFETCH(int, paren);

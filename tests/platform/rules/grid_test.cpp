@@ -132,6 +132,18 @@ private slots:
     grid.endChanges(); // one too many: nothing happens
     log.clear();
 
+    // The span holds every cell held back, in whatever order they were
+    // written: here a lower row after a higher one, and the last cell in
+    // neither the first nor the last row or column.
+    {
+      const platform::GridChanges held(grid);
+      grid.setTextMatrix(6, 0, QStringLiteral("p"));
+      grid.setTextMatrix(1, 2, QStringLiteral("q"));
+      grid.setTextMatrix(3, 1, QStringLiteral("r"));
+    }
+    QCOMPARE(log, QStringList({"cells 1,0-6,2"}));
+    log.clear();
+
     {
       const platform::GridChanges held(grid);
       grid.setTextMatrix(5, 1, QStringLiteral("a"));

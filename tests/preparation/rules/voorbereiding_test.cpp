@@ -266,13 +266,13 @@ void TestVoorbereiding::earlierEveningChoices_data() {
       << QByteArray("<html>\r\n") << true << QStringList{"8", "8", "6", "4"} << 6 << 5 << QString()
       << -1
       << "Het bestand schema/10/08 Paren 06 Ronden Howell.txt is onvolledig of "
-         "beschadigd.|Het kan niet worden gebruikt.";
+         "beschadigd.\nHet kan niet worden gebruikt.";
   QTest::newRow("schema file of a round too few")
       << a << QByteArray("x\r\n8\r\n8\r\n6\r\n4\r\n08 Paren 06 Ronden Howell\r\n1\r\n")
       << testing::passendSchema("08 Paren 05 Ronden Howell") << true
       << QStringList{"8", "8", "6", "4"} << 6 << 5 << QString() << -1
       << "Het speelschema schema/10/08 Paren 06 Ronden Howell.txt past niet bij de paren en ronden "
-         "van deze avond.|Het kan niet worden gebruikt.";
+         "van deze avond.\nHet kan niet worden gebruikt.";
   QTest::newRow("schema of other pairs: not listed, no message")
       << a << QByteArray("x\r\n10\r\nGeen\r\n6\r\n4\r\n08 Paren 06 Ronden Howell\r\n1\r\n")
       << howell << true << QStringList{"10", "Geen", "6", "4"} << 6 << 5 << QString() << -1
@@ -280,13 +280,13 @@ void TestVoorbereiding::earlierEveningChoices_data() {
   QTest::newRow("header cut short")
       << a << QByteArray("x\r\n8\r\n8\r\n6\r\n") << howell << false << QStringList{} << 0 << 0
       << QString() << -1
-      << "Het bestand 08-11-2023 Groep A Uitslag.txt is onvolledig of beschadigd.|Het kan niet "
+      << "Het bestand 08-11-2023 Groep A Uitslag.txt is onvolledig of beschadigd.\nHet kan niet "
          "worden gebruikt.";
   QTest::newRow("no blank before the word: no group")
       << "08-11-2023 Groep AUitslag"
       << QByteArray("x\r\n8\r\n8\r\n6\r\n4\r\n08 Paren 06 Ronden Howell\r\n1\r\n") << howell
       << false << QStringList{} << 0 << 0 << QString() << -1
-      << "Het bestand 08-11-2023 Groep AUitslag.txt is onvolledig of beschadigd.|Het kan niet "
+      << "Het bestand 08-11-2023 Groep AUitslag.txt is onvolledig of beschadigd.\nHet kan niet "
          "worden gebruikt.";
 }
 

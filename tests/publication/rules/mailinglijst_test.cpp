@@ -168,7 +168,7 @@ private slots:
            "verstuurd.\n\nGeen e-mail verstuurd naar:\nPiet de Jong";
     QTest::newRow("failed at the third")
         << true << 2 << QStringList{QStringLiteral("C"), QStringLiteral("D")}
-        << "Niet iedere speler heeft de uitslag ontvangen.|Probeer het later nog een "
+        << "Niet iedere speler heeft de uitslag ontvangen.\nProbeer het later nog een "
            "keer.\n\nDe uitslag is naar 2 van de 4 spelers verstuurd.\n\nGeen e-mail verstuurd "
            "naar:\nC\nD";
     QTest::newRow("nobody has an address")

@@ -26,6 +26,7 @@ private slots:
     QTest::newRow("factored and not played")
         << "12*1|8|||420|-420|11.83|0.17@2|7|||n|n|n|n@3|6|||60%|40%|7.2|4.8";
     QTest::newRow("adjusted below 1") << "01*1|2|||4%|96%|.48|11.52";
+    QTest::newRow("adjusted to the whole") << "03*1|2|||100%|0%|12|0";
     QTest::newRow("empty and sit-out rows") << "07*1|2|||0|0|1|1@4|10||||||@|||||||";
     QTest::newRow("passed out") << "09*5|6|||0|0|3|3";
   }
@@ -70,6 +71,8 @@ private slots:
     QTest::newRow("score not a score") << "05*1|2|||4x0|50|1|1";
     QTest::newRow("score too long") << "05*1|2|||123456|50|1|1";
     QTest::newRow("adjusted above 100") << "05*1|2|||120%|-20%|1|1";
+    QTest::newRow("NS adjusted above 100") << "05*1|2|||101%|50%|1|1";
+    QTest::newRow("EW adjusted above 100") << "05*1|2|||50%|120%|1|1";
     QTest::newRow("adjusted with a sign") << "05*1|2|||-10%|10%|1|1";
     QTest::newRow("matchpoints not a number") << "05*1|2|||-50|50|x|1";
     QTest::newRow("matchpoints too large") << "05*1|2|||-50|50|1000|1";
