@@ -132,6 +132,13 @@ std::optional<QString> firstControl(const QString &text) {
   return std::nullopt;
 }
 
+std::optional<QString> firstControlAdded(const QString &oldText, const QString &text) {
+  for (const QString &c : characters(text))
+    if (isControl(c) && text.count(c) > oldText.count(c))
+      return c;
+  return std::nullopt;
+}
+
 QString shownCharacter(const QString &character) {
   if (!isControl(character))
     return character;

@@ -28,6 +28,9 @@ std::optional<QString> firstUnsavableAdded(const QString &oldText, const QString
 // The first control character of a text (U+0000 to U+001F, U+007F to
 // U+009F); nothing when it holds none.
 std::optional<QString> firstControl(const QString &text);
+// The first control character that text holds more often than oldText did,
+// so that a box names a pasted one once, not again at every later key.
+std::optional<QString> firstControlAdded(const QString &oldText, const QString &text);
 // A character as a message names it: itself, or "U+0009" for a control
 // character, which would show nothing.
 QString shownCharacter(const QString &character);

@@ -131,11 +131,13 @@ void frmZemlo09::txtEMailAdres_Change() {
     return;
   }
   // A control character pasted in (a tab, say) makes the address invalid
-  // unseen: it is named, as in the name box.
-  if (const auto teken = platform::firstControl(instelling.adres)) {
-    platform::information(
-        this, windowTitle(),
-        platform::ShownText{TekstMet(193, {{u'#', platform::shownCharacter(*teken)}})});
+  // unseen: it is named when it comes in, as in the name box, and OK stays
+  // off while it is there.
+  if (platform::firstControl(instelling.adres)) {
+    if (const auto teken = platform::firstControlAdded(vorig, instelling.adres))
+      platform::information(
+          this, windowTitle(),
+          platform::ShownText{TekstMet(193, {{u'#', platform::shownCharacter(*teken)}})});
     cmdOK->setEnabled(false);
     return;
   }
@@ -150,11 +152,15 @@ void frmZemlo09::txtEMailAdres_Change() {
 }
 
 void frmZemlo09::txtNaam_Change() {
+  const QString vorig = instelling.naam;
   instelling.naam = txtNaam->text();
-  if (const auto teken = NaamNietTeBewaren(instelling.naam)) {
-    platform::information(
-        this, windowTitle(),
-        platform::ShownText{TekstMet(193, {{u'#', platform::shownCharacter(*teken)}})});
+  // A character the settings cannot keep is named when it comes in, not
+  // again at every later key; OK stays off while it is there.
+  if (NaamNietTeBewaren(instelling.naam)) {
+    if (const auto teken = platform::firstUnsavableAdded(vorig, instelling.naam))
+      platform::information(
+          this, windowTitle(),
+          platform::ShownText{TekstMet(193, {{u'#', platform::shownCharacter(*teken)}})});
     cmdOK->setEnabled(false);
     return;
   }

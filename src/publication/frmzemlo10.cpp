@@ -7,6 +7,7 @@
 #include "platform/download.h"
 #include "platform/messagebox.h"
 #include "platform/profile.h"
+#include "platform/textfile.h"
 #include "publication/mailbericht.h"
 #include "publication/mailinstelling.h"
 #include "publication/mailtxt.h"
@@ -216,9 +217,21 @@ void frmZemlo10::meldIniNietBewaard() {
 void frmZemlo10::txtEMailAdres_Change() {
   cmdOK->setEnabled(false);
   const QString vorig = m_adres;
+  const QString vorigGeheel = m_adresGeheel;
   m_adres = txtEMailAdres->text().trimmed();
+  m_adresGeheel = txtEMailAdres->text();
   if (const auto fout = AdresFout(txtEMailAdres->text())) {
     platform::information(this, windowTitle(), platform::ShownText{TestAdresMelding(*fout)});
+    return;
+  }
+  // A control character pasted in (a tab, say) is named when it comes in,
+  // as a character that cannot be typed would be; OK stays off while it is
+  // there.
+  if (platform::firstControl(m_adresGeheel)) {
+    if (const auto teken = platform::firstControlAdded(vorigGeheel, m_adresGeheel))
+      platform::information(
+          this, windowTitle(),
+          platform::ShownText{TestAdresMelding(platform::shownCharacter(*teken))});
     return;
   }
   if (LokaalDeelBuitenAscii(m_adres)) {

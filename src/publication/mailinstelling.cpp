@@ -44,7 +44,7 @@ bool IsGeweigerdInTestAdres(QChar c) {
   return kGeweigerd.contains(c);
 }
 
-QString TestAdresMelding(QChar fout) {
+QString TestAdresMelding(const QString &fout) {
   return QStringLiteral("Geen geldig emailadres.\nVerwijder \u00e9\u00e9n < ") + fout +
          QStringLiteral(" >");
 }

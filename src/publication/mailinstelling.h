@@ -51,7 +51,7 @@ bool IsGeweigerdInTestAdres(QChar c);
 
 // The message of the mail-settings-file window for an address fault; fixed
 // Dutch texts in either language.
-QString TestAdresMelding(QChar fout);
+QString TestAdresMelding(const QString &fout);
 
 // The settings window's state: OK may save when the address is a valid one
 // and the name is neither blank nor holds a line break, another control

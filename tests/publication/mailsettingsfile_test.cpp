@@ -16,6 +16,7 @@
 #include "publication_fixture.h"
 #include "smtpserver.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -305,6 +306,31 @@ private slots:
       QVERIFY(!m_boxes->boxes.isEmpty());
       QCOMPARE(m_boxes->boxes.last().text, melding);
     }
+  }
+
+  // A control character pasted in is named once, as a refused key would be,
+  // and OK stays off until it is gone.
+  void aControlCharacterPasted() {
+    m_https->put(kPad, fixture::mailTxtVoor({fixture::Provider()}));
+    frmZemlo10 *w = open();
+    QTest::mouseClick(w->cmdDownLoad, Qt::LeftButton);
+    m_boxes->boxes.clear();
+    w->txtEMailAdres->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("j@club.nl\t"));
+    QTest::keyClick(w->txtEMailAdres, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    QCOMPARE(m_boxes->boxes[0].text,
+             QStringLiteral("Geen geldig emailadres.\nVerwijder \u00e9\u00e9n < U+0009 >"));
+    QVERIFY(!w->cmdOK->isEnabled());
+    QTest::keyClick(w->txtEMailAdres, Qt::Key_Home);
+    QTest::keyClick(w->txtEMailAdres, Qt::Key_X);
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    QVERIFY(!w->cmdOK->isEnabled());
+    QTest::keyClick(w->txtEMailAdres, Qt::Key_End);
+    QTest::keyClick(w->txtEMailAdres, Qt::Key_Backspace);
+    QCOMPARE(w->txtEMailAdres->text(), QStringLiteral("xj@club.nl"));
+    QVERIFY(w->cmdOK->isEnabled());
+    QCOMPARE(m_boxes->boxes.size(), 1);
   }
 
   void englishWindow() {

@@ -236,6 +236,11 @@ private slots:
              QStringLiteral("Het teken <%1> kan niet in de instellingen worden "
                             "bewaard.\nGebruik een ander teken.")
                  .arg(getoond));
+    // Named once: a key typed after it says nothing again.
+    QTest::keyClick(inAdres ? w->txtEMailAdres : w->txtNaam, Qt::Key_Home);
+    QTest::keyClick(inAdres ? w->txtEMailAdres : w->txtNaam, Qt::Key_X);
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    QVERIFY(!w->cmdOK->isEnabled());
     QTest::keyClick(w->txtEMailAdres, Qt::Key_Return);
     QVERIFY(findWindow(QStringLiteral("frmZemlo09")));
     QCOMPARE(m_folder->read(QStringLiteral("standaard.ini")), QByteArray("[standaard]\r\n"));

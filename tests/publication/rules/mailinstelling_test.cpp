@@ -164,7 +164,7 @@ private slots:
   }
 
   void testAddressMessage() {
-    QCOMPARE(TestAdresMelding(u'@'),
+    QCOMPARE(TestAdresMelding(QStringLiteral("@")),
              QStringLiteral("Geen geldig emailadres.\nVerwijder \u00e9\u00e9n < @ >"));
   }
 };
