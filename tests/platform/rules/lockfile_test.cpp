@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -156,6 +157,25 @@ private slots:
     platform::LockFile nergens(dir.filePath(QStringLiteral("weg/zemlo.lock")));
     QCOMPARE(nergens.take(), State::NoLock);
     QVERIFY(!nergens.write("ik\n"));
+  }
+
+  // A program started while the lock is held does not hold it too: once
+  // this process lets go, the next start takes it (a setup program that
+  // starts Zemlo again, say).
+  void notHeldByAProgramStarted() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pad = dir.filePath(QStringLiteral("zemlo.lock"));
+    platform::LockFile lock(pad);
+    QCOMPARE(lock.take(), State::Held);
+    QProcess slaapt;
+    slaapt.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+    QVERIFY(slaapt.waitForStarted());
+    lock.release();
+    platform::LockFile volgende(pad);
+    QCOMPARE(volgende.take(), State::Held);
+    slaapt.kill();
+    QVERIFY(slaapt.waitForFinished());
   }
 
   // What is written takes the place of what the file held, in the same
