@@ -74,8 +74,8 @@ ProgrammaMapSlot::Uitkomst ProgrammaMapSlot::neem() {
   case platform::LockFile::State::NoFile:
     return Uitkomst::NietTeVerwijderen;
   }
-  // No process of this computer holds it: only another computer's name in
-  // it keeps the folder from this copy.
+  // No other process holds it: only another computer's name in it keeps
+  // the folder from this copy.
   const std::optional<Houder> houder = LeesHouder(m_lock.contents());
   if (houder && !VanDezeComputer(*houder)) {
     m_computer = houder->computer;

@@ -287,7 +287,12 @@ private slots:
       QCOMPARE(inhoud(map.path()), voor);
     }
   }
+};
 
+// Two starts that race for one folder.
+class TestFolderLockRace : public QObject {
+  Q_OBJECT
+private slots:
   // Two starts released at one instant, again and again, on a new folder and
   // on one whose Zemlo was killed: one runs, the other says that a Zemlo works
   // with the folder and ends.
@@ -364,3 +369,4 @@ private slots:
 
 #include "folderlock_test.moc"
 ZEMLO_TEST_CLASS(TestFolderLock)
+ZEMLO_TEST_CLASS(TestFolderLockRace)

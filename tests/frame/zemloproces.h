@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <unistd.h>
+
 namespace proef {
 
 // Only a process that hangs runs this long.
@@ -53,8 +55,15 @@ struct Map {
     return relative.isEmpty() ? dir.path() : dir.path() + u'/' + relative;
   }
   bool klaar() {
-    return dir.isValid() && QFile::copy(QStringLiteral(ZEMLO_PROGRAMMA), path("zemlo")) &&
-           QFile::copy(QStringLiteral(ZEMLO_PROEF), path("zemlo_proef"));
+    return dir.isValid() && zet(QStringLiteral(ZEMLO_PROGRAMMA), path("zemlo")) &&
+           zet(QStringLiteral(ZEMLO_PROEF), path("zemlo_proef"));
+  }
+  // A hard link where the file system allows one (the programs are large),
+  // else a copy.
+  static bool zet(const QString &program, const QString &doel) {
+    return ::link(QFile::encodeName(program).constData(), QFile::encodeName(doel).constData()) ==
+               0 ||
+           QFile::copy(program, doel);
   }
   void schrijf(const QString &relative, const QByteArray &bytes) const {
     QDir().mkpath(QFileInfo(path(relative)).absolutePath());
