@@ -1,8 +1,6 @@
 #include "frame/programmamap.h"
 
-#include "platform/lockfile.h"
-
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
 
@@ -17,19 +15,14 @@ namespace {
 // the computer's current boot (the last two may be missing).
 struct Houder {
   qint64 pid = 0;
-  QString programma;
   QString computer;
   QByteArray machine;
-  QByteArray start;
 };
 
-// Nothing when the file cannot be read or is no lock: empty, or a first line
-// that is no process id.
-std::optional<Houder> LeesHouder(const QString &pad) {
-  QFile f(pad);
-  if (!f.open(QIODevice::ReadOnly))
-    return std::nullopt;
-  QList<QByteArray> regels = f.read(4096).split('\n');
+// Nothing when the file names no holder: empty, or a first line that is no
+// process id.
+std::optional<Houder> LeesHouder(const QByteArray &inhoud) {
+  QList<QByteArray> regels = inhoud.split('\n');
   for (QByteArray &regel : regels)
     if (regel.endsWith('\r'))
       regel.chop(1);
@@ -38,15 +31,13 @@ std::optional<Houder> LeesHouder(const QString &pad) {
   houder.pid = regels.value(0).toLongLong(&ok);
   if (!ok || houder.pid <= 0)
     return std::nullopt;
-  houder.programma = QString::fromUtf8(regels.value(1));
   houder.computer = QString::fromUtf8(regels.value(2));
   houder.machine = regels.value(3);
-  houder.start = regels.value(4);
   return houder;
 }
 
-// Told apart as QLockFile does: by the machine id where both are known, else
-// by the host name (a lock without one is of this computer).
+// Told apart by the machine id where both are known, else by the host name
+// (a lock without one is of this computer).
 bool VanDezeComputer(const Houder &houder) {
   const QByteArray machine = QSysInfo::machineUniqueId();
   if (!houder.machine.isEmpty() && !machine.isEmpty())
@@ -54,57 +45,50 @@ bool VanDezeComputer(const Houder &houder) {
   return houder.computer.isEmpty() || houder.computer == QSysInfo::machineHostName();
 }
 
-// A lock of this computer whose copy still runs: written since the computer
-// last started, by a process that still runs the same program.
-bool Draait(const Houder &houder) {
-  if (!houder.start.isEmpty() && houder.start != QSysInfo::bootUniqueId())
-    return false;
-  return platform::processRuns(houder.pid, houder.programma);
+// This copy, in the lines a lock file names its holder with.
+QByteArray DezeHouder() {
+  return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+         QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+         QSysInfo::bootUniqueId() + '\n';
 }
 
 } // namespace
 
 ProgrammaMapSlot::ProgrammaMapSlot(const QString &programmaMap)
-    : m_lock(programmaMap + u'/' + QLatin1String(kSlotBestand)) {
-  // A lock counts as left behind only when the copy that took it no longer
-  // runs, never because it is old: a Zemlo may stay open for days.
-  m_lock.setStaleLockTime(0);
+    : m_lock(programmaMap + u'/' + QLatin1String(kSlotBestand)) {}
+
+ProgrammaMapSlot::~ProgrammaMapSlot() {
+  if (m_eigen)
+    m_lock.write({});
 }
 
-ProgrammaMapSlot::Uitkomst ProgrammaMapSlot::neem() { return probeer(false); }
-
-ProgrammaMapSlot::Uitkomst ProgrammaMapSlot::neemOver() { return probeer(true); }
-
-ProgrammaMapSlot::Uitkomst ProgrammaMapSlot::probeer(bool andereComputerOvernemen) {
-  const QString pad = m_lock.fileName();
-  // Another start may take the folder between a removal and the next try.
-  for (int ronde = 0; ronde < 3; ++ronde) {
-    if (m_lock.tryLock(0) || m_lock.error() != QLockFile::LockFailedError)
-      return Uitkomst::Genomen;
-    // Something stands in the lock's place.
-    const QFileInfo info(pad);
-    if (info.isFile() && !info.isSymLink()) {
-      if (const std::optional<Houder> houder = LeesHouder(pad)) {
-        if (VanDezeComputer(*houder)) {
-          if (Draait(*houder))
-            return Uitkomst::InGebruik;
-        } else if (!andereComputerOvernemen) {
-          m_computer = houder->computer;
-          m_sinds = info.lastModified();
-          return Uitkomst::AndereComputer;
-        }
-      }
-    }
-    switch (platform::removeUnheldLockFile(pad)) {
-    case platform::LockRemoval::Removed:
-      break;
-    case platform::LockRemoval::Held:
-      return Uitkomst::InGebruik;
-    case platform::LockRemoval::Failed:
-      return Uitkomst::NietTeVerwijderen;
-    }
+ProgrammaMapSlot::Uitkomst ProgrammaMapSlot::neem() {
+  switch (m_lock.take()) {
+  case platform::LockFile::State::Held:
+    break;
+  case platform::LockFile::State::NoLock:
+    return Uitkomst::Genomen;
+  case platform::LockFile::State::HeldElsewhere:
+    return Uitkomst::InGebruik;
+  case platform::LockFile::State::NoFile:
+    return Uitkomst::NietTeVerwijderen;
   }
-  return Uitkomst::InGebruik;
+  // No other process holds it: only another computer's name in it keeps
+  // the folder from this copy.
+  const std::optional<Houder> houder = LeesHouder(m_lock.contents());
+  if (houder && !VanDezeComputer(*houder)) {
+    m_computer = houder->computer;
+    m_sinds = m_lock.lastWritten();
+    return Uitkomst::AndereComputer;
+  }
+  return neemOver();
+}
+
+ProgrammaMapSlot::Uitkomst ProgrammaMapSlot::neemOver() {
+  // A file that cannot be written still holds the lock.
+  m_eigen = m_lock.write(DezeHouder());
+  return Uitkomst::Genomen;
 }
 
 } // namespace BAS_Zemlo

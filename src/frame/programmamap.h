@@ -1,47 +1,55 @@
 #pragma once
 // One Zemlo a program folder: two copies on one folder would each write back
 // what they read, and the one that closes last would undo the other's work.
+#include "platform/lockfile.h"
+
 #include <QDateTime>
-#include <QLockFile>
 #include <QString>
 
 namespace BAS_Zemlo {
 
-// The lock file of a program folder, held while the program runs.
+// The lock file of a program folder, held while the program runs. The lock
+// is the system's, so a copy of this computer that crashed or was killed
+// leaves none behind. The file names the copy that holds it, for a Zemlo of
+// another computer that shares the folder and cannot see that lock; at a
+// clean end it is emptied, and it stays in the folder.
 class ProgrammaMapSlot {
 public:
   enum class Uitkomst {
     Genomen,          // this copy may run
     InGebruik,        // a Zemlo of this computer works with the folder
-    AndereComputer,   // the lock is of another computer: computer() and sinds()
-    NietTeVerwijderen // what stands in the lock's place cannot be removed
+    AndereComputer,   // the lock names another computer: computer() and sinds()
+    NietTeVerwijderen // what stands in the lock's place is no lock file
   };
 
   explicit ProgrammaMapSlot(const QString &programmaMap);
-  // Genomen when the folder was free; when its lock was left by a copy of
-  // this computer that no longer runs (it crashed or was killed); when what
-  // stands in its place is no lock (an empty, unreadable or garbled file, an
-  // empty folder), which is then removed; or when the folder takes no lock
-  // file at all (a read-only folder or a full disk, where nothing can be
-  // saved anyway). A lock of a running Zemlo of this computer is never taken,
-  // however old it is. Nothing but what is no lock is touched unless the
-  // folder is taken.
+  // Empties the file when this copy wrote its name in it.
+  ~ProgrammaMapSlot();
+  ProgrammaMapSlot(const ProgrammaMapSlot &) = delete;
+  ProgrammaMapSlot &operator=(const ProgrammaMapSlot &) = delete;
+
+  // Genomen when no other process holds the lock and the file names no
+  // other computer (it may be empty, garbled, or left by a copy of this
+  // computer), and when the folder takes no lock file at all (a read-only
+  // folder or a full disk, where nothing can be saved anyway). InGebruik
+  // when another process holds it, or when the file cannot be read (its
+  // holder cannot be seen). A file that names another computer is not
+  // changed: AndereComputer, the lock held until neemOver() or the end.
   Uitkomst neem();
-  // The same, but a lock of another computer is removed and the folder taken
-  // over: the director knows that no Zemlo works with it there any more.
+  // After AndereComputer: the folder is taken over, the director knowing
+  // that no Zemlo works with it there any more.
   Uitkomst neemOver();
 
-  // After AndereComputer: the name of the computer that holds the lock, and
-  // the time its lock file was written.
+  // After AndereComputer: the name of the computer the lock names, and the
+  // time its lock file was written.
   QString computer() const { return m_computer; }
   QDateTime sinds() const { return m_sinds; }
   // The full path of the lock file.
-  QString bestand() const { return m_lock.fileName(); }
+  QString bestand() const { return m_lock.path(); }
 
 private:
-  Uitkomst probeer(bool andereComputerOvernemen);
-
-  QLockFile m_lock;
+  platform::LockFile m_lock;
+  bool m_eigen = false; // the file names this copy
   QString m_computer;
   QDateTime m_sinds;
 };

@@ -63,4 +63,6 @@ void setUnreadableFiles(const QStringList &paths) { onleesbaar() = absolutes(pat
 
 void setUndeletableFiles(const QStringList &paths) { onwisbaar() = absolutes(paths); }
 
+bool readingRefused(const QString &path) { return staatIn(onleesbaar(), path); }
+
 } // namespace platform

@@ -28,5 +28,8 @@ bool removeFile(const QString &path);
 // nothing.
 void setUnreadableFiles(const QStringList &paths);
 void setUndeletableFiles(const QStringList &paths);
+// True while setUnreadableFiles names the path: for a file opened other than
+// through openForReading.
+bool readingRefused(const QString &path);
 
 } // namespace platform

@@ -1,25 +1,52 @@
 #pragma once
-// What the system tells of a lock file and of the program that wrote it.
+// A lock file that the system holds for the process that took it.
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace platform {
 
-// True while the process pid runs the program of that file name (as a lock
-// file names it): a process of that id that runs another program took over
-// the id of one that has ended.
-bool processRuns(qint64 pid, const QString &programName);
+// The lock is the system's (flock) on the open file: held for as long as the
+// file stays open, and let go by the system when the process ends, however
+// it ends, so that no lock of this computer is ever left behind. The file is
+// never removed or replaced: every start opens the same file, and a start
+// that finds it there cannot take it from one that has only just made it.
+// What the file holds is for the caller (other computers that share the
+// folder cannot see the system's lock).
+class LockFile {
+public:
+  enum class State {
+    Held,          // this process holds the lock
+    NoLock,        // no lock file can be made there (a read-only folder, a full disk)
+    HeldElsewhere, // another process holds it, or it cannot be read and so may be held
+    NoFile         // what stands there is no file: a link, a pipe, a device, a folder
+  };
 
-enum class LockRemoval {
-  Removed, // the file is gone
-  Held,    // a process of this computer holds it: left as it is
-  Failed   // it could not be removed
+  explicit LockFile(QString path);
+  // Lets go of the lock; what the file holds stays as it is.
+  ~LockFile();
+  LockFile(const LockFile &) = delete;
+  LockFile &operator=(const LockFile &) = delete;
+
+  // Opens the file, made when it is missing, and takes the lock without
+  // waiting. An empty folder in its place is removed first; nothing else is.
+  // A file that cannot be written is locked as it reads; one that cannot be
+  // read is left alone.
+  State take();
+  void release();
+
+  // While held: the first bytes the file holds, and when it was last written.
+  QByteArray contents() const;
+  QDateTime lastWritten() const;
+  // While held: the bytes written in place of what the file holds; false
+  // when they could not be.
+  bool write(const QByteArray &bytes);
+
+  QString path() const { return m_path; }
+
+private:
+  QString m_path;
+  int m_fd = -1;
 };
-
-// Removes the lock file at path unless a process of this computer holds it,
-// as a running QLockFile does from the moment it creates the file, before it
-// writes a line in it. The file is held while it is removed, so that two
-// starts never both remove it. A file that cannot be opened at all is no one's
-// lock and is removed as it is.
-LockRemoval removeUnheldLockFile(const QString &path);
 
 } // namespace platform

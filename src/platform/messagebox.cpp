@@ -29,6 +29,20 @@ private:
 // A plain text: each "|" is a line break.
 ShownText withBreaks(const QString &text) { return {QString(text).replace(u'|', u'\n')}; }
 
+// Shows a box and waits for its answer. Its text is plain: a name that looks
+// like markup (a host name holding "<b>") is shown as it is, and the line
+// breaks stay. The default button is set as QMessageBox's own boxes set it.
+QMessageBox::StandardButton run(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                const QString &text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, title, text, buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  if (defaultButton != QMessageBox::NoButton)
+    box.setDefaultButton(defaultButton);
+  box.exec();
+  return box.standardButton(box.clickedButton());
+}
+
 bool show(QWidget *parent, BoxKind kind, const QString &title, const ShownText &text) {
   BoxRecord box{kind, title, text.text};
   if (gAnswerer)
@@ -36,19 +50,17 @@ bool show(QWidget *parent, BoxKind kind, const QString &title, const ShownText &
   const ArrowWhileShown arrow;
   switch (kind) {
   case BoxKind::Information:
-    QMessageBox::information(parent, box.title, box.text);
+    run(parent, QMessageBox::Information, box.title, box.text, QMessageBox::Ok, QMessageBox::Ok);
     return true;
   case BoxKind::Critical:
-    QMessageBox::critical(parent, box.title, box.text);
+    run(parent, QMessageBox::Critical, box.title, box.text, QMessageBox::Ok, QMessageBox::Ok);
     return true;
-  case BoxKind::Plain: {
-    QMessageBox plainBox(QMessageBox::NoIcon, box.title, box.text, QMessageBox::Ok, parent);
-    plainBox.exec();
+  case BoxKind::Plain:
+    run(parent, QMessageBox::NoIcon, box.title, box.text, QMessageBox::Ok, QMessageBox::NoButton);
     return true;
-  }
   case BoxKind::Question:
-    return QMessageBox::question(parent, box.title, box.text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return run(parent, QMessageBox::Question, box.title, box.text,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes;
   case BoxKind::QuestionCancel:
     break;
   }
@@ -84,9 +96,8 @@ Keuze questionCancel(QWidget *parent, const QString &title, const ShownText &tex
   if (gAnswerer)
     return gAnswerer->kies(box);
   const ArrowWhileShown arrow;
-  switch (QMessageBox::question(parent, box.title, box.text,
-                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                QMessageBox::Yes)) {
+  switch (run(parent, QMessageBox::Question, box.title, box.text,
+              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
   case QMessageBox::Yes:
     return Keuze::Ja;
   case QMessageBox::No:

@@ -10,6 +10,11 @@
 //                            notation, once the keys before have been handled;
 //                            repeatable. After the last, once they have been
 //                            handled, the line "getypt" is written
+//   --onleesbaar FILE        the file cannot be read, as one without
+//                            permission (which does not stop root)
+//   --wacht                  writes the line "wacht", then waits for a line
+//                            on standard input before the program starts:
+//                            starts released at one instant
 // Every message box is answered unseen and written on standard output as one
 // line: its kind (0 information, 1 question, 2 critical, ...), a tab, its
 // title, a tab, and its text with each line break as "|".
@@ -20,6 +25,7 @@
 #include "frame/toetsen.h"
 #include "frame/window.h"
 #include "platform/download.h"
+#include "platform/files.h"
 #include "platform/messagebox.h"
 #include "platform/online.h"
 
@@ -96,6 +102,7 @@ int main(int argc, char *argv[]) {
   platform::setMessageAnswerer(&boxes);
   platform::setOnlineAnswer(false);
   Hand hand;
+  bool wacht = false;
   const QStringList args = QCoreApplication::arguments();
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString &a = args[i];
@@ -113,6 +120,10 @@ int main(int argc, char *argv[]) {
       hand.invoer = args.value(i + 2);
     } else if (a == QLatin1String("--toetsen"))
       hand.toetsen.append(next);
+    else if (a == QLatin1String("--onleesbaar"))
+      platform::setUnreadableFiles({next});
+    else if (a == QLatin1String("--wacht"))
+      wacht = true;
     else if (a == QLatin1String("--quit")) {
       // Asked again and again: a quit before the loop runs is lost.
       auto *timer = new QTimer(&app);
@@ -122,5 +133,12 @@ int main(int argc, char *argv[]) {
   }
   if (!hand.groep.isEmpty() || !hand.toetsen.isEmpty())
     hand.begin();
+  if (wacht) {
+    std::fputs("wacht\n", stdout);
+    std::fflush(stdout);
+    char regel[16];
+    if (!std::fgets(regel, sizeof regel, stdin))
+      return 1;
+  }
   return StartZemlo();
 }

@@ -1,57 +1,97 @@
-// Removing a lock file that no process of this computer holds, and whether
-// the process a lock names still runs.
+// A lock file that the system holds: what it takes, what it leaves alone,
+// and what it writes.
 #include "common/testsupport.h"
+#include "platform/files.h"
 #include "platform/lockfile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-using platform::LockRemoval;
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
-enum class Staat { Niets, Vrij, Vastgehouden, LegeMap, VolleMap, Link };
+using State = platform::LockFile::State;
+
+enum class Staat { Niets, Bestand, LegeMap, VolleMap, Link, LosseLink, Pijp, Socket, Onleesbaar };
 Q_DECLARE_METATYPE(Staat)
-Q_DECLARE_METATYPE(LockRemoval)
+Q_DECLARE_METATYPE(State)
+
+namespace {
+
+// A Unix socket bound at the path; false when it could not be made.
+bool maakSocket(const QString &path) {
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un adres{};
+  adres.sun_family = AF_UNIX;
+  if (name.size() >= qsizetype(sizeof adres.sun_path))
+    return false;
+  std::memcpy(adres.sun_path, name.constData(), name.size());
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool ok = s >= 0 && ::bind(s, reinterpret_cast<sockaddr *>(&adres), sizeof adres) == 0;
+  if (s >= 0)
+    ::close(s);
+  return ok;
+}
+
+// The file's inode, 0 when nothing stands there.
+ino_t inode(const QString &path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
 
 class TestLockFile : public QObject {
   Q_OBJECT
 private slots:
-  // A lock that a process holds stays, from the moment it is made, before a
-  // line is written in it; a link goes without what it points to; a folder
-  // goes only when it is empty.
-  void removeUnheldLockFile_data() {
+  void cleanup() { platform::setUnreadableFiles({}); }
+
+  // A missing file is made and an empty folder makes way for it; a file is
+  // taken as it is. Nothing else is removed or waited on: a folder with a
+  // file, a link (its target untouched), a pipe, a socket are no lock file,
+  // and one that cannot be read may be another's.
+  void take_data() {
     QTest::addColumn<Staat>("staat");
-    QTest::addColumn<LockRemoval>("uitkomst");
-    QTest::addColumn<bool>("blijft");
-    QTest::newRow("a file no one holds") << Staat::Vrij << LockRemoval::Removed << false;
-    QTest::newRow("held") << Staat::Vastgehouden << LockRemoval::Held << true;
-    QTest::newRow("empty folder") << Staat::LegeMap << LockRemoval::Removed << false;
-    QTest::newRow("folder with a file") << Staat::VolleMap << LockRemoval::Failed << true;
-    QTest::newRow("link") << Staat::Link << LockRemoval::Removed << false;
-    QTest::newRow("nothing there") << Staat::Niets << LockRemoval::Removed << false;
+    QTest::addColumn<State>("uitkomst");
+    QTest::newRow("nothing there") << Staat::Niets << State::Held;
+    QTest::newRow("a file") << Staat::Bestand << State::Held;
+    QTest::newRow("empty folder") << Staat::LegeMap << State::Held;
+    QTest::newRow("folder with a file") << Staat::VolleMap << State::NoFile;
+    QTest::newRow("link") << Staat::Link << State::NoFile;
+    QTest::newRow("dangling link") << Staat::LosseLink << State::NoFile;
+    QTest::newRow("pipe") << Staat::Pijp << State::NoFile;
+    QTest::newRow("socket") << Staat::Socket << State::NoFile;
+    QTest::newRow("unreadable file") << Staat::Onleesbaar << State::HeldElsewhere;
   }
-  void removeUnheldLockFile() {
+  void take() {
     QFETCH(Staat, staat);
-    QFETCH(LockRemoval, uitkomst);
-    QFETCH(bool, blijft);
+    QFETCH(State, uitkomst);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pad = dir.filePath(QStringLiteral("zemlo.lock"));
     const QString doel = dir.filePath(QStringLiteral("doel.txt"));
-    QFile(doel).open(QIODevice::WriteOnly);
-    QLockFile houder(pad);
+    {
+      QFile f(doel);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("doel\n");
+    }
     switch (staat) {
-    case Staat::Vrij:
-      QVERIFY(QFile(pad).open(QIODevice::WriteOnly));
+    case Staat::Niets:
       break;
-    case Staat::Vastgehouden:
-      QVERIFY(houder.tryLock(0));
+    case Staat::Bestand:
+    case Staat::Onleesbaar: {
+      QFile f(pad);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("4242\nzemlo\n");
       break;
+    }
     case Staat::LegeMap:
       QVERIFY(QDir().mkdir(pad));
       break;
@@ -62,43 +102,106 @@ private slots:
     case Staat::Link:
       QVERIFY(QFile::link(doel, pad));
       break;
-    case Staat::Niets:
+    case Staat::LosseLink:
+      QVERIFY(QFile::link(dir.filePath(QStringLiteral("weg.txt")), pad));
+      break;
+    case Staat::Pijp:
+      QCOMPARE(::mkfifo(QFile::encodeName(pad).constData(), 0644), 0);
+      break;
+    case Staat::Socket:
+      QVERIFY(maakSocket(pad));
       break;
     }
-    QCOMPARE(platform::removeUnheldLockFile(pad), uitkomst);
-    QCOMPARE(QFileInfo(pad).exists() || QFileInfo(pad).isSymLink(), blijft);
-    QVERIFY(QFileInfo::exists(doel));
+    if (staat == Staat::Onleesbaar)
+      platform::setUnreadableFiles({pad});
+    struct stat voor {};
+    const bool stondEr = ::lstat(QFile::encodeName(pad).constData(), &voor) == 0;
+
+    platform::LockFile lock(pad);
+    QCOMPARE(lock.take(), uitkomst);
+    struct stat na {};
+    QCOMPARE(::lstat(QFile::encodeName(pad).constData(), &na), 0);
+    if (uitkomst == State::Held) {
+      QVERIFY(S_ISREG(na.st_mode));
+      QCOMPARE(lock.contents(), staat == Staat::Bestand ? QByteArray("4242\nzemlo\n") : "");
+    } else {
+      // Left as it stood.
+      QVERIFY(stondEr);
+      QCOMPARE(na.st_ino, voor.st_ino);
+      QCOMPARE(na.st_mode, voor.st_mode);
+      QCOMPARE(na.st_size, voor.st_size);
+      QCOMPARE(lock.contents(), QByteArray());
+    }
+    if (staat == Staat::Bestand)
+      QCOMPARE(na.st_ino, voor.st_ino);
+    QFile f(doel);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("doel\n"));
   }
 
-  // A process runs the program a lock names; a process of that id that runs
-  // another program, or none at all, is not the lock's.
-  void processRuns() {
-    const qint64 eigen = QCoreApplication::applicationPid();
-    const QString programma = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    QVERIFY(platform::processRuns(eigen, programma));
-    QVERIFY(platform::processRuns(eigen, QStringLiteral("/elders/") + programma));
-    QVERIFY(!platform::processRuns(eigen, QStringLiteral("zemlo")));
-    // A program file replaced while the program runs.
+  // One holder at a time, each open of the file apart; let go, the next
+  // takes it. A folder that takes no file holds no lock.
+  void oneHolder() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString kopie = dir.filePath(QStringLiteral("zemlo"));
-    QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), kopie));
+    const QString pad = dir.filePath(QStringLiteral("zemlo.lock"));
+    platform::LockFile eerste(pad);
+    platform::LockFile tweede(pad);
+    QCOMPARE(eerste.take(), State::Held);
+    QCOMPARE(tweede.take(), State::HeldElsewhere);
+    QVERIFY(!tweede.write("ander\n"));
+    eerste.release();
+    QCOMPARE(tweede.take(), State::Held);
+    QCOMPARE(eerste.take(), State::HeldElsewhere);
+
+    platform::LockFile nergens(dir.filePath(QStringLiteral("weg/zemlo.lock")));
+    QCOMPARE(nergens.take(), State::NoLock);
+    QVERIFY(!nergens.write("ik\n"));
+  }
+
+  // A program started while the lock is held does not hold it too: once
+  // this process lets go, the next start takes it (a setup program that
+  // starts Zemlo again, say).
+  void notHeldByAProgramStarted() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pad = dir.filePath(QStringLiteral("zemlo.lock"));
+    platform::LockFile lock(pad);
+    QCOMPARE(lock.take(), State::Held);
     QProcess slaapt;
-    slaapt.start(kopie, {QStringLiteral("30")});
+    slaapt.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
     QVERIFY(slaapt.waitForStarted());
-    QVERIFY(QFile::remove(kopie));
-    QVERIFY(platform::processRuns(slaapt.processId(), QStringLiteral("zemlo")));
+    lock.release();
+    platform::LockFile volgende(pad);
+    QCOMPARE(volgende.take(), State::Held);
     slaapt.kill();
     QVERIFY(slaapt.waitForFinished());
-    QProcess klaar;
-    klaar.start(QStringLiteral("/bin/true"), {});
-    QVERIFY(klaar.waitForStarted());
-    const qint64 weg = klaar.processId();
-    QVERIFY(klaar.waitForFinished());
-    QVERIFY(!platform::processRuns(weg, QStringLiteral("true")));
-    QVERIFY(!platform::processRuns(0, programma));
-    QVERIFY(!platform::processRuns(-1, programma));
-    QVERIFY(!platform::processRuns(Q_INT64_C(1) << 40, programma));
+  }
+
+  // What is written takes the place of what the file held, in the same
+  // file; it stays when the lock is let go.
+  void writeInPlace() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pad = dir.filePath(QStringLiteral("zemlo.lock"));
+    {
+      QFile f(pad);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("4242\nzemlo\nclubpc\nlang en breed\n");
+    }
+    const ino_t was = inode(pad);
+    platform::LockFile lock(pad);
+    QCOMPARE(lock.take(), State::Held);
+    QVERIFY(lock.write("7\nzemlo\n"));
+    QCOMPARE(lock.contents(), QByteArray("7\nzemlo\n"));
+    QCOMPARE(lock.lastWritten(), QFileInfo(pad).lastModified());
+    lock.release();
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("7\nzemlo\n"));
+    QCOMPARE(inode(pad), was);
+    QVERIFY(lock.take() == State::Held && lock.write({}));
+    QCOMPARE(QFileInfo(pad).size(), 0);
   }
 };
 
