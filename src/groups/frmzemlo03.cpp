@@ -397,6 +397,10 @@ void frmZemlo03::vscrGroepLetter_Change(int value) {
 void frmZemlo03::cmdKalender_Click() {
   if (!samenstelling.kalenderMag())
     return;
+  if (samenstelling.kanNiet()) {
+    platform::information(this, windowTitle(), platform::ShownText{TekstMet(46)});
+    return;
+  }
   openWindow(QStringLiteral("frmZemlo05"), this);
 }
 

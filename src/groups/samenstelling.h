@@ -101,7 +101,10 @@ public:
   // The pair-count warning: an odd number of entries that holds the sit-out
   // line of the current language.
   bool kanNiet() const;
-  bool kalenderMag() const { return aantal() >= 1 && !kanNiet(); }
+  // The calendar is offered for a group with an entry; while the pair count
+  // is not right its click says why instead (the warning is a blank in
+  // Dutch), as Save's does.
+  bool kalenderMag() const { return aantal() >= 1; }
   bool stilzitMag() const { return namenGelezen() && !heeftStilzit(); }
   // Save needs a date and at least one entry. A pair count that is not right
   // leaves Save enabled: its click says why the group cannot be saved.

@@ -339,15 +339,21 @@ private slots:
     QCOMPARE(w->groepen.textMatrix(8, 0), QStringLiteral("8"));
     pickDate(w);
     QVERIFY(w->cmdOpslaan->isEnabled());
-    // Eight pairs and a sit-out entry: the warning (a blank in Dutch) and no
-    // calendar. Save stays, and its click says why the group is not saved.
+    // Eight pairs and a sit-out entry: the warning (a blank in Dutch). Save
+    // and the calendar stay, and a click on either says why the group cannot
+    // be saved; the calendar does not open.
     pair(w, 15, 16);
     QVERIFY(w->lblKanNiet->isVisible());
-    QVERIFY(!w->cmdKalender->isEnabled() && w->cmdOpslaan->isEnabled());
+    QVERIFY(w->cmdKalender->isEnabled() && w->cmdOpslaan->isEnabled());
     p.takeBoxes();
+    const QString kanNiet = "Het aantal paren in de groep klopt niet!\nPas het aantal paren "
+                            "aan.\nDaarna kunt u de groep opslaan.";
     Program::click(w->cmdOpslaan);
-    QCOMPARE(p.takeBoxes(), QStringList({"Het aantal paren in de groep klopt niet!\nPas het aantal "
-                                         "paren aan.\nDaarna kunt u de groep opslaan."}));
+    QCOMPARE(p.takeBoxes(), QStringList{kanNiet});
+    Program::click(w->cmdKalender);
+    QCOMPARE(p.takeBoxes(), QStringList{kanNiet});
+    QVERIFY(w->isEnabled());
+    QVERIFY(!findWindow(QStringLiteral("frmZemlo05")));
     QVERIFY(QDir(p.folder.path("groepen")).entryList(QDir::Files).isEmpty());
     QCOMPARE(w->samenstelling.aantal(), 9);
     // Taking the sit-out entry out hides the warning again.

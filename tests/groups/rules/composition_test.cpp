@@ -369,13 +369,13 @@ private slots:
     QTest::newRow("no date") << 1 << false << " "
                              << "1 Paar in groep" << false << true << false;
     QTest::newRow("sit-out alone") << 0 << true << "09-12-2026"
-                                   << "1 Paar in groep" << true << false << true;
+                                   << "1 Paar in groep" << true << true << true;
     QTest::newRow("three pairs") << 3 << false << "09-12-2026"
                                  << "3 Paren in groep" << false << true << true;
     QTest::newRow("three and sit-out") << 3 << true << "09-12-2026"
                                        << "4 Paren in groep" << false << true << true;
     QTest::newRow("two and sit-out") << 2 << true << "09-12-2026"
-                                     << "3 Paren in groep" << true << false << true;
+                                     << "3 Paren in groep" << true << true << true;
   }
   void pairCount() {
     QFETCH(int, paren);
