@@ -109,34 +109,28 @@ QStringList characters(const QString &text) {
 bool isUnsavable(const QString &character) {
   return isControl(character) || firstNonAnsi(character).has_value();
 }
+
+// The first such character of text; with an oldText, the first that text
+// holds more often than oldText does.
+std::optional<QString> firstOf(const QString &text, bool (*such)(const QString &),
+                               const QString *oldText = nullptr) {
+  for (const QString &c : characters(text))
+    if (such(c) && (!oldText || text.count(c) > oldText->count(c)))
+      return c;
+  return std::nullopt;
+}
 } // namespace
 
-std::optional<QString> firstUnsavable(const QString &text) {
-  for (const QString &c : characters(text))
-    if (isUnsavable(c))
-      return c;
-  return std::nullopt;
-}
+std::optional<QString> firstUnsavable(const QString &text) { return firstOf(text, isUnsavable); }
 
 std::optional<QString> firstUnsavableAdded(const QString &oldText, const QString &text) {
-  for (const QString &c : characters(text))
-    if (isUnsavable(c) && text.count(c) > oldText.count(c))
-      return c;
-  return std::nullopt;
+  return firstOf(text, isUnsavable, &oldText);
 }
 
-std::optional<QString> firstControl(const QString &text) {
-  for (const QString &c : characters(text))
-    if (isControl(c))
-      return c;
-  return std::nullopt;
-}
+std::optional<QString> firstControl(const QString &text) { return firstOf(text, isControl); }
 
 std::optional<QString> firstControlAdded(const QString &oldText, const QString &text) {
-  for (const QString &c : characters(text))
-    if (isControl(c) && text.count(c) > oldText.count(c))
-      return c;
-  return std::nullopt;
+  return firstOf(text, isControl, &oldText);
 }
 
 QString shownCharacter(const QString &character) {
