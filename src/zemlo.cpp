@@ -40,7 +40,7 @@ int StartZemlo() {
         208,
         {{u'~', slot.computer()},
          {u'#', DatumTekst(sinds.date()) + u' ' + sinds.time().toString(QStringLiteral("HH:mm"))}});
-    if (!platform::question(nullptr, Tekst(0), platform::ShownText{vraag}))
+    if (!platform::question(nullptr, Tekst(0), vraag))
       return 0;
     slotUitkomst = slot.neemOver();
   }
@@ -49,10 +49,10 @@ int StartZemlo() {
     break;
   case ProgrammaMapSlot::Uitkomst::InGebruik:
   case ProgrammaMapSlot::Uitkomst::AndereComputer:
-    platform::information(nullptr, Tekst(0), platform::ShownText{TekstMet(196, sProgrammaMap)});
+    platform::information(nullptr, Tekst(0), TekstMet(196, sProgrammaMap));
     return 0;
   case ProgrammaMapSlot::Uitkomst::NietTeVerwijderen:
-    platform::critical(nullptr, Tekst(0), platform::ShownText{TekstMet(209, slot.bestand())});
+    platform::critical(nullptr, Tekst(0), TekstMet(209, slot.bestand()));
     return 1;
   }
   registerFrameWindows();

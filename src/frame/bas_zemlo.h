@@ -76,7 +76,7 @@ QString VulIn(const QString &sTekst, std::initializer_list<Invulling> invullinge
 // Text iIndex as it is shown, in a message box, a label or a mail: its
 // placeholders filled in and its own "|" turned into line breaks, in one
 // pass, so that a "|" a value brought (a folder named "a|b") stays a "|".
-// A message box shows it as it stands (platform::ShownText).
+// A message box shows it as it stands.
 QString TekstMet(int iIndex, std::initializer_list<Invulling> invullingen = {});
 // The same with every "~" filled in by sWaarde.
 QString TekstMet(int iIndex, const QString &sWaarde);

@@ -96,7 +96,7 @@ void tellPrintFailed() {
   renewPrinter();
   QWidget *parent = QApplication::activeWindow();
   const QString title = parent ? parent->windowTitle() : BAS_Zemlo::Tekst(0);
-  platform::information(parent, title, BAS_Zemlo::Tekst(kPrintFailedText));
+  platform::information(parent, title, BAS_Zemlo::TekstMet(kPrintFailedText));
 }
 
 // The page in twips in the printer's present orientation.

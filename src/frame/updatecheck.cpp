@@ -85,7 +85,7 @@ void HaalNieuweVersie(const UpdateWindow &w) {
       platform::downloadFile(platform::serverUrl(QStringLiteral("/ZEMLO/zemloupdate.exe")), setup);
   QGuiApplication::restoreOverrideCursor();
   if (result != 0) {
-    platform::information(w.window, w.window->windowTitle(), Tekst(115));
+    platform::information(w.window, w.window->windowTitle(), TekstMet(115));
     goOn(w);
     return;
   }
@@ -95,7 +95,7 @@ void HaalNieuweVersie(const UpdateWindow &w) {
   // program ends. A setup program that does not start leaves the mark as it
   // was, so that the update is offered again later, and the program goes on.
   w.window->setEnabled(true);
-  platform::information(w.window, w.window->windowTitle(), Tekst(117));
+  platform::information(w.window, w.window->windowTitle(), TekstMet(117));
   const QString marker = Pad(kMarkerFile);
   QFile oud(marker);
   const bool hadMarker = oud.open(QIODevice::ReadOnly);
@@ -103,8 +103,7 @@ void HaalNieuweVersie(const UpdateWindow &w) {
   oud.close();
   const bool marked = platform::writeTextLines(marker, {DatumTekst(platform::today())});
   if (!marked)
-    platform::information(w.window, w.window->windowTitle(),
-                          platform::ShownText{TekstMet(181, kMarkerFile)});
+    platform::information(w.window, w.window->windowTitle(), TekstMet(181, kMarkerFile));
   const bool executable =
       QFile::setPermissions(setup, QFile::permissions(setup) | QFile::ExeOwner | QFile::ExeUser |
                                        QFile::ExeGroup | QFile::ExeOther);
@@ -116,7 +115,7 @@ void HaalNieuweVersie(const UpdateWindow &w) {
       platform::writeBytes(marker, oudeMarker);
     else if (marked)
       QFile::remove(marker);
-    platform::information(w.window, w.window->windowTitle(), Tekst(115));
+    platform::information(w.window, w.window->windowTitle(), TekstMet(115));
     goOn(w);
     return;
   }

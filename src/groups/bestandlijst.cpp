@@ -57,7 +57,7 @@ std::optional<LijstBestand> vraagWisNamen(QWidget *window, const QString &title,
   if (!gekozen)
     return std::nullopt;
   const QString vraag = BAS_Zemlo::TekstMet(24, gekozen->naam);
-  if (!platform::question(window, title, platform::ShownText{vraag})) {
+  if (!platform::question(window, title, vraag)) {
     wis->setEnabled(true);
     return std::nullopt;
   }
@@ -68,7 +68,7 @@ bool wisBestand(QWidget *window, const QString &title, const QString &pad, QPush
   const QString fout = BAS_Zemlo::WisBestanden({pad});
   if (fout.isEmpty())
     return true;
-  platform::information(window, title, platform::ShownText{fout});
+  platform::information(window, title, fout);
   wis->setEnabled(true);
   return false;
 }
@@ -82,7 +82,7 @@ bool meldOnleesbaar(QWidget *window, const QString &title, const QString &pad) {
   const QString fout = BAS_Zemlo::OnleesbaarTekst(pad);
   if (fout.isEmpty())
     return false;
-  platform::information(window, title, platform::ShownText{fout});
+  platform::information(window, title, fout);
   return true;
 }
 

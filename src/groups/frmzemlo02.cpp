@@ -161,7 +161,8 @@ bool frmZemlo02::naamGetypt() const {
 bool frmZemlo02::laatLijstGaan() {
   if (!m_lijst.gewijzigd() && !naamGetypt())
     return true;
-  return venster::vraagBewaren(this, caption(), Tekst(200), [this] { return cmdOpslaan_Click(); });
+  return venster::vraagBewaren(this, caption(), TekstMet(200),
+                               [this] { return cmdOpslaan_Click(); });
 }
 
 // The list in the grid, numbered; the grid always has its empty row below
@@ -275,7 +276,7 @@ void frmZemlo02::meldNietTeBewaren(const QString &teken, QLineEdit *terug) {
 }
 
 void frmZemlo02::meld(const QString &tekst, QLineEdit *terug) {
-  platform::information(this, caption(), platform::ShownText{tekst});
+  platform::information(this, caption(), tekst);
   if (terug == txtNaamBestand)
     ZetFocus(this, terug);
   else
@@ -385,13 +386,12 @@ void frmZemlo02::msfgNamen_Click(int row, int col) {
     ZetFocus(this, txtNaam[0]);
     return;
   }
-  const bool weg = platform::question(
-      this, caption(), platform::ShownText{TekstMet(113, m_lijst.beschrijving(nummer))});
+  const bool weg = platform::question(this, caption(), TekstMet(113, m_lijst.beschrijving(nummer)));
   // On No the player goes into the entry boxes: a name typed there and not
   // added is first added (Yes) or let go (No); Cancel leaves both as they are.
   bool voegToe = false;
   if (!weg && naamGetypt()) {
-    const platform::Keuze keuze = platform::questionCancel(this, caption(), Tekst(138));
+    const platform::Keuze keuze = platform::questionCancel(this, caption(), TekstMet(138));
     if (keuze == platform::Keuze::Annuleer) {
       ZetFocus(this, txtNaam[0]);
       return;
@@ -433,7 +433,7 @@ bool frmZemlo02::cmdOpslaan_Click() {
   }
   cmdOpslaan->setEnabled(false);
   if (naamGetypt()) {
-    QString vraag = Tekst(138);
+    QString vraag = TekstMet(138);
     if (platform::question(this, caption(), vraag)) {
       cmdToevoegen_Click();
       cmdOpslaan->setEnabled(true);
@@ -453,7 +453,7 @@ bool frmZemlo02::cmdOpslaan_Click() {
   // Names are told apart without regard to case: an existing list of the
   // same name is the file replaced.
   if (BestandBestaat(namenPad(naam)) == 1) {
-    if (!platform::question(this, caption(), platform::ShownText{TekstMet(26, naam)})) {
+    if (!platform::question(this, caption(), TekstMet(26, naam))) {
       geefTerug();
       return false;
     }
@@ -465,8 +465,7 @@ bool frmZemlo02::cmdOpslaan_Click() {
   // is lost: the grid and the name stay for another try; a twin that could
   // not follow leaves the list saved.
   if (!opslag.mislukt.isEmpty())
-    platform::information(this, windowTitle(),
-                          platform::ShownText{TekstMet(181, BestandNaam(opslag.mislukt))});
+    platform::information(this, windowTitle(), TekstMet(181, BestandNaam(opslag.mislukt)));
   if (!opslag.txt) {
     msfgNamen->show();
     geefTerug();

@@ -268,7 +268,7 @@ void frmZemlo03::sluitVerzoek(Sluiten) { cmdTerug_Click(); }
 bool frmZemlo03::laatGroepGaan() {
   if (!samenstelling.onbewaard())
     return true;
-  return venster::vraagBewaren(this, windowTitle(), Tekst(202),
+  return venster::vraagBewaren(this, windowTitle(), TekstMet(202),
                                [this] { return cmdOpslaan_Click(); });
 }
 
@@ -367,7 +367,7 @@ void frmZemlo03::msfgGroepen_Click(int row) {
 }
 
 void frmZemlo03::cmdMaakLeeg_Click() {
-  if (platform::question(this, windowTitle(), Tekst(36)))
+  if (platform::question(this, windowTitle(), TekstMet(36)))
     MaakGroepLeeg();
   ZetFocus(this, cmdSetfocus);
 }
@@ -398,7 +398,7 @@ void frmZemlo03::cmdKalender_Click() {
   if (!samenstelling.kalenderMag())
     return;
   if (samenstelling.kanNiet()) {
-    platform::information(this, windowTitle(), platform::ShownText{TekstMet(46)});
+    platform::information(this, windowTitle(), TekstMet(46));
     return;
   }
   openWindow(QStringLiteral("frmZemlo05"), this);
@@ -411,11 +411,11 @@ bool frmZemlo03::cmdOpslaan_Click() {
     toon();
     return false;
   case GroepOpslaan::Melden:
-    platform::information(this, windowTitle(), platform::ShownText{stap.tekst});
+    platform::information(this, windowTitle(), stap.tekst);
     ZetFocus(this, cmdSetfocus);
     return false;
   case GroepOpslaan::Vragen:
-    if (!platform::question(this, windowTitle(), platform::ShownText{stap.tekst})) {
+    if (!platform::question(this, windowTitle(), stap.tekst)) {
       ZetFocus(this, cmdSetfocus);
       return false;
     }
@@ -429,8 +429,7 @@ bool frmZemlo03::cmdOpslaan_Click() {
   // is lost: the group stays for another try; a companion that could not
   // follow leaves the group saved.
   if (!opslag.mislukt.isEmpty())
-    platform::information(this, windowTitle(),
-                          platform::ShownText{TekstMet(181, BestandNaam(opslag.mislukt))});
+    platform::information(this, windowTitle(), TekstMet(181, BestandNaam(opslag.mislukt)));
   if (!opslag.txt) {
     ZetFocus(this, cmdSetfocus);
     return false;
@@ -466,7 +465,7 @@ void frmZemlo03::lstGroepBestand_Click() {
   MaakGroepLeeg();
   msfgGroepen->hide();
   if (BestandBestaat(uitslagPad(gekozen.naam)) == 1) {
-    platform::information(this, windowTitle(), platform::ShownText{groepVastTekst(gekozen.naam)});
+    platform::information(this, windowTitle(), groepVastTekst(gekozen.naam));
     msfgGroepen->show();
     cmdWisGroepen->setEnabled(true);
     ZetFocus(this, cmdSetfocus);
@@ -514,7 +513,7 @@ void frmZemlo03::cmdWisGroepen_Click() {
   }
   cmdWisGroepen->setEnabled(false);
   const GroepWissen wissen = wisGroepStap(gekozen->naam);
-  if (!platform::question(this, windowTitle(), platform::ShownText{wissen.vraag})) {
+  if (!platform::question(this, windowTitle(), wissen.vraag)) {
     cmdWisGroepen->setEnabled(true);
     ZetFocus(this, cmdSetfocus);
     return;
@@ -534,7 +533,7 @@ void frmZemlo03::cmdWisGroepen_Click() {
   samenstelling.wisDatumEnLetter();
   toon();
   if (!fout.isEmpty())
-    platform::information(this, windowTitle(), platform::ShownText{fout});
+    platform::information(this, windowTitle(), fout);
   ZetFocus(this, cmdSetfocus);
 }
 

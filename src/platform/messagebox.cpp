@@ -26,9 +26,6 @@ private:
   bool m_waiting;
 };
 
-// A plain text: each "|" is a line break.
-ShownText withBreaks(const QString &text) { return {QString(text).replace(u'|', u'\n')}; }
-
 // Shows a box and waits for its answer. Its text is plain: a name that looks
 // like markup (a host name holding "<b>") is shown as it is, and the line
 // breaks stay. The default button is set as QMessageBox's own boxes set it.
@@ -43,8 +40,8 @@ QMessageBox::StandardButton run(QWidget *parent, QMessageBox::Icon icon, const Q
   return box.standardButton(box.clickedButton());
 }
 
-bool show(QWidget *parent, BoxKind kind, const QString &title, const ShownText &text) {
-  BoxRecord box{kind, title, text.text};
+bool show(QWidget *parent, BoxKind kind, const QString &title, const QString &text) {
+  BoxRecord box{kind, title, text};
   if (gAnswerer)
     return gAnswerer->answer(box);
   const ArrowWhileShown arrow;
@@ -72,27 +69,15 @@ void setMessageAnswerer(MessageAnswerer *answerer) { gAnswerer = answerer; }
 MessageAnswerer *messageAnswerer() { return gAnswerer; }
 
 void information(QWidget *parent, const QString &title, const QString &text) {
-  information(parent, title, withBreaks(text));
-}
-
-void information(QWidget *parent, const QString &title, const ShownText &text) {
   show(parent, BoxKind::Information, title, text);
 }
 
 bool question(QWidget *parent, const QString &title, const QString &text) {
-  return question(parent, title, withBreaks(text));
-}
-
-bool question(QWidget *parent, const QString &title, const ShownText &text) {
   return show(parent, BoxKind::Question, title, text);
 }
 
 Keuze questionCancel(QWidget *parent, const QString &title, const QString &text) {
-  return questionCancel(parent, title, withBreaks(text));
-}
-
-Keuze questionCancel(QWidget *parent, const QString &title, const ShownText &text) {
-  BoxRecord box{BoxKind::QuestionCancel, title, text.text};
+  BoxRecord box{BoxKind::QuestionCancel, title, text};
   if (gAnswerer)
     return gAnswerer->kies(box);
   const ArrowWhileShown arrow;
@@ -108,18 +93,10 @@ Keuze questionCancel(QWidget *parent, const QString &title, const ShownText &tex
 }
 
 void critical(QWidget *parent, const QString &title, const QString &text) {
-  critical(parent, title, withBreaks(text));
-}
-
-void critical(QWidget *parent, const QString &title, const ShownText &text) {
   show(parent, BoxKind::Critical, title, text);
 }
 
 void plain(QWidget *parent, const QString &title, const QString &text) {
-  plain(parent, title, withBreaks(text));
-}
-
-void plain(QWidget *parent, const QString &title, const ShownText &text) {
   show(parent, BoxKind::Plain, title, text);
 }
 

@@ -19,14 +19,6 @@ struct BoxRecord {
   QString text; // as shown, with its line breaks
 };
 
-// A text whose lines are broken already ("\n"), as a filled-in text of the
-// text table is: a box shows it as it stands, so a "|" that a filled-in
-// value brought (a folder named "a|b") stays a "|". A plain QString given
-// to a box has every "|" turned into a line break.
-struct ShownText {
-  QString text;
-};
-
 class MessageAnswerer {
 public:
   virtual ~MessageAnswerer() = default;
@@ -40,18 +32,17 @@ public:
 void setMessageAnswerer(MessageAnswerer *answerer);
 MessageAnswerer *messageAnswerer();
 
+// Every box shows its text as it stands, as plain text: its lines broken
+// at "\n". A text of the text table comes through BAS_Zemlo::TekstMet, which
+// turns the text's own "|" into line breaks, so that a "|" that a filled-in
+// value brought (a folder named "a|b") stays a "|".
 void information(QWidget *parent, const QString &title, const QString &text);
-void information(QWidget *parent, const QString &title, const ShownText &text);
 bool question(QWidget *parent, const QString &title, const QString &text);
-bool question(QWidget *parent, const QString &title, const ShownText &text);
 // A question with Yes, No and Cancel; Escape and the close box are Cancel.
 Keuze questionCancel(QWidget *parent, const QString &title, const QString &text);
-Keuze questionCancel(QWidget *parent, const QString &title, const ShownText &text);
 void critical(QWidget *parent, const QString &title, const QString &text);
-void critical(QWidget *parent, const QString &title, const ShownText &text);
 // A box with an OK button and no icon.
 void plain(QWidget *parent, const QString &title, const QString &text);
-void plain(QWidget *parent, const QString &title, const ShownText &text);
 
 // An answerer for tests: records every box, answers questions from a queue
 // (No when the queue is empty) and questions with Cancel from another (Cancel

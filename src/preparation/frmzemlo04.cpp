@@ -504,7 +504,7 @@ std::optional<QString> frmZemlo04::vraagWissen(QListWidget *lijst, QPushButton *
   }
   const QString naam = gekozen.first()->text();
   knop->setEnabled(false);
-  if (!platform::question(this, windowTitle(), platform::ShownText{TekstMet(vraag, naam)})) {
+  if (!platform::question(this, windowTitle(), TekstMet(vraag, naam))) {
     knop->setEnabled(true);
     parkeer();
     return std::nullopt;
@@ -523,6 +523,4 @@ bool frmZemlo04::eventFilter(QObject *watched, QEvent *event) {
 
 void frmZemlo04::parkeer() { ZetFocus(this, cmdSetfocus); }
 
-void frmZemlo04::melding(const QString &text) {
-  platform::information(this, windowTitle(), platform::ShownText{text});
-}
+void frmZemlo04::melding(const QString &text) { platform::information(this, windowTitle(), text); }

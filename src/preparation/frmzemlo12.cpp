@@ -84,7 +84,7 @@ void frmZemlo12::Form_Load() {
     lijst = preparation::HaalSchemaLijst();
   }
   if (!lijst) {
-    platform::information(this, windowTitle(), Tekst(115));
+    platform::information(this, windowTitle(), TekstMet(115));
     setEnabled(true);
     parkeer();
     return;
@@ -156,8 +156,7 @@ void frmZemlo12::cmdDownLoad_Click() {
     if (gelukt)
       item->setSelected(false);
     else
-      platform::information(this, Tekst(0),
-                            platform::ShownText{TekstMet(173, {{u'#', item->text()}})});
+      platform::information(this, Tekst(0), TekstMet(173, {{u'#', item->text()}}));
   }
   zetDownLoad();
   parkeer();

@@ -213,7 +213,7 @@ void frmZemlo08::Form_Activate() {
 }
 
 bool frmZemlo08::cmdMaakHTML_Click(bool bStil) {
-  if (!bStil && platform::question(this, windowTitle(), Tekst(139))) {
+  if (!bStil && platform::question(this, windowTitle(), TekstMet(139))) {
     QString map = Pad(QStringLiteral("HTML"));
     MaakPad(map);
     const QDir dir(map);
@@ -224,7 +224,7 @@ bool frmZemlo08::cmdMaakHTML_Click(bool bStil) {
       paden.append(dir.filePath(paginas[i]));
     // A page that stays is named; the new page is made all the same.
     if (const QString fout = WisBestanden(paden); !fout.isEmpty())
-      platform::information(this, windowTitle(), platform::ShownText{fout});
+      platform::information(this, windowTitle(), fout);
   }
   bool geschreven = false;
   {
@@ -243,17 +243,15 @@ bool frmZemlo08::cmdMaakHTML_Click(bool bStil) {
       klembord->setText(publication::AdresKopie(ontvangers));
   }
   if (!geschreven) {
-    platform::information(
-        this, windowTitle(),
-        platform::ShownText{TekstMet(181, QStringLiteral("HTML/") + sHTMLBestand)});
+    platform::information(this, windowTitle(),
+                          TekstMet(181, QStringLiteral("HTML/") + sHTMLBestand));
     parkeer();
     return false;
   }
   if (!bStil)
     platform::information(this, windowTitle(),
-                          platform::ShownText{TekstMet(129, Tekst(83).toLower()) +
-                                              QStringLiteral("\n\n") + sHTMLMap + u'/' +
-                                              sHTMLBestand});
+                          TekstMet(129, Tekst(83).toLower()) + QStringLiteral("\n\n") + sHTMLMap +
+                              u'/' + sHTMLBestand);
   parkeer();
   return true;
 }
@@ -306,9 +304,9 @@ void frmZemlo08::cmdVerstuur_Click() {
   }
   picVerStuurDeMail->hide();
   platform::information(this, titel,
-                        platform::ShownText{publication::MailingMelding(
-                            uitkomst.mislukt, uitkomst.verstuurd,
-                            static_cast<int>(ontvangers.size()), uitkomst.nietVerstuurd)});
+                        publication::MailingMelding(uitkomst.mislukt, uitkomst.verstuurd,
+                                                    static_cast<int>(ontvangers.size()),
+                                                    uitkomst.nietVerstuurd));
   parkeer();
 }
 

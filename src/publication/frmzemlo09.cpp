@@ -126,7 +126,7 @@ void frmZemlo09::txtEMailAdres_Change() {
   const QString vorig = instelling.adres;
   instelling.adres = txtEMailAdres->text();
   if (const auto fout = AdresFout(instelling.adres)) {
-    platform::information(this, windowTitle(), platform::ShownText{TekstMet(149, {{u'#', *fout}})});
+    platform::information(this, windowTitle(), TekstMet(149, {{u'#', *fout}}));
     cmdOK->setEnabled(false);
     return;
   }
@@ -135,16 +135,15 @@ void frmZemlo09::txtEMailAdres_Change() {
   // off while it is there.
   if (platform::firstControl(instelling.adres)) {
     if (const auto teken = platform::firstControlAdded(vorig, instelling.adres))
-      platform::information(
-          this, windowTitle(),
-          platform::ShownText{TekstMet(193, {{u'#', platform::shownCharacter(*teken)}})});
+      platform::information(this, windowTitle(),
+                            TekstMet(193, {{u'#', platform::shownCharacter(*teken)}}));
     cmdOK->setEnabled(false);
     return;
   }
   // No server takes a letter beyond ASCII before the "@".
   if (LokaalDeelBuitenAscii(instelling.adres)) {
     if (MeldLokaalDeel(vorig, instelling.adres))
-      platform::information(this, windowTitle(), Tekst(191));
+      platform::information(this, windowTitle(), TekstMet(191));
     cmdOK->setEnabled(false);
     return;
   }
@@ -158,9 +157,8 @@ void frmZemlo09::txtNaam_Change() {
   // again at every later key; OK stays off while it is there.
   if (NaamNietTeBewaren(instelling.naam)) {
     if (const auto teken = platform::firstUnsavableAdded(vorig, instelling.naam))
-      platform::information(
-          this, windowTitle(),
-          platform::ShownText{TekstMet(193, {{u'#', platform::shownCharacter(*teken)}})});
+      platform::information(this, windowTitle(),
+                            TekstMet(193, {{u'#', platform::shownCharacter(*teken)}}));
     cmdOK->setEnabled(false);
     return;
   }
@@ -179,8 +177,7 @@ void frmZemlo09::cmdOK_Click() {
       SchrijfIni(kSectie, kSleutelProvider, QString::number(instelling.provider), sIniPad);
   if (!ok) {
     // The window stays open with what was typed.
-    platform::information(this, windowTitle(),
-                          platform::ShownText{TekstMet(181, QStringLiteral("standaard.ini"))});
+    platform::information(this, windowTitle(), TekstMet(181, QStringLiteral("standaard.ini")));
     return;
   }
   sEigenEmailAdres = instelling.adres;

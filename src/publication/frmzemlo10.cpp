@@ -172,11 +172,11 @@ void frmZemlo10::cmdDownLoad_Click() {
   }
   if (!gelukt) {
     cmdOK->setEnabled(false);
-    platform::information(this, windowTitle(), Tekst(169));
+    platform::information(this, windowTitle(), TekstMet(169));
   } else {
     cmdDownLoad->setEnabled(false);
     bGedownload = true;
-    platform::information(this, windowTitle(), Tekst(168));
+    platform::information(this, windowTitle(), TekstMet(168));
     cmdOK->setEnabled(MagTestMailSturen(bGedownload, txtEMailAdres->text()));
     LeesMailTxt(frmZemlo01::instance());
   }
@@ -194,10 +194,10 @@ void frmZemlo10::cmdOK_Click() {
   if (!SchrijfIni(kSectieAdres, kSleutelAdres, BewaarAdres(adres), sIniPad))
     meldIniNietBewaard();
   if (lMailFout != 0) {
-    platform::information(this, windowTitle(), Tekst(167));
+    platform::information(this, windowTitle(), TekstMet(167));
     cmdOK->setEnabled(true);
   } else {
-    platform::information(this, windowTitle(), Tekst(166));
+    platform::information(this, windowTitle(), TekstMet(166));
   }
   parkeer();
 }
@@ -210,8 +210,7 @@ void frmZemlo10::optProvider_Click(int index) {
 }
 
 void frmZemlo10::meldIniNietBewaard() {
-  platform::information(this, windowTitle(),
-                        platform::ShownText{TekstMet(181, QStringLiteral("standaard.ini"))});
+  platform::information(this, windowTitle(), TekstMet(181, QStringLiteral("standaard.ini")));
 }
 
 void frmZemlo10::txtEMailAdres_Change() {
@@ -221,7 +220,7 @@ void frmZemlo10::txtEMailAdres_Change() {
   m_adres = txtEMailAdres->text().trimmed();
   m_adresGeheel = txtEMailAdres->text();
   if (const auto fout = AdresFout(txtEMailAdres->text())) {
-    platform::information(this, windowTitle(), platform::ShownText{TestAdresMelding(*fout)});
+    platform::information(this, windowTitle(), TestAdresMelding(*fout));
     return;
   }
   // A control character pasted in (a tab, say) is named when it comes in,
@@ -229,14 +228,13 @@ void frmZemlo10::txtEMailAdres_Change() {
   // there.
   if (platform::firstControl(m_adresGeheel)) {
     if (const auto teken = platform::firstControlAdded(vorigGeheel, m_adresGeheel))
-      platform::information(
-          this, windowTitle(),
-          platform::ShownText{TestAdresMelding(platform::shownCharacter(*teken))});
+      platform::information(this, windowTitle(),
+                            TestAdresMelding(platform::shownCharacter(*teken)));
     return;
   }
   if (LokaalDeelBuitenAscii(m_adres)) {
     if (MeldLokaalDeel(vorig, m_adres))
-      platform::information(this, windowTitle(), Tekst(191));
+      platform::information(this, windowTitle(), TekstMet(191));
     return;
   }
   cmdOK->setEnabled(MagTestMailSturen(bGedownload, txtEMailAdres->text()));

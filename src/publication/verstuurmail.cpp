@@ -34,8 +34,8 @@ void weigerMailTxt(QWidget *parent) {
 // passed, in a box without icon.
 void meldFout(QWidget *parent, long nummer, const QString &sAan) {
   platform::plain(parent, Tekst(0),
-                  platform::ShownText{QStringLiteral("Foutnummer: ") + QString::number(nummer) +
-                                      QStringLiteral("\nBij het versturen naar: ") + sAan});
+                  QStringLiteral("Foutnummer: ") + QString::number(nummer) +
+                      QStringLiteral("\nBij het versturen naar: ") + sAan);
 }
 
 QString uniek() { return QUuid::createUuid().toString(QUuid::Id128); }
@@ -46,8 +46,7 @@ bool ToetsEigenAdres(const QString &sEigenAdres, QWidget *parent) {
   const QString adres = sEigenAdres.trimmed();
   if (adres.isEmpty() || publication::IsGeldigAdres(adres))
     return true;
-  platform::information(parent, parent ? parent->windowTitle() : Tekst(0),
-                        platform::ShownText{TekstMet(192, adres)});
+  platform::information(parent, parent ? parent->windowTitle() : Tekst(0), TekstMet(192, adres));
   zetFout(publication::kFoutEigenAdres, adres);
   return false;
 }

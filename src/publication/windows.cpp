@@ -15,7 +15,7 @@ void LeesMailTxt(frmZemlo01 *frm) {
     // stand in the corner of the screen, so it is centred on the screen.
     QWidget *ouder = frm && frm->isVisible() ? frm : nullptr;
     platform::critical(ouder, frm ? frm->windowTitle() : BAS_Zemlo::Tekst(0),
-                       BAS_Zemlo::Tekst(tekst));
+                       BAS_Zemlo::TekstMet(tekst));
   }
 }
 

@@ -520,7 +520,7 @@ void frmZemlo06::lblNZ_Click(int i) {
   const scoring::SpelRij &rij = m_model->Rijen(intSpelNummer).at(i);
   if (!rij.doetMee)
     return;
-  if (!platform::question(this, windowTitle(), Tekst(rij.omgewisseld ? 85 : 84)))
+  if (!platform::question(this, windowTitle(), TekstMet(rij.omgewisseld ? 85 : 84)))
     return;
   m_model->WisselParen(intSpelNummer, i);
   toonRij(i);

@@ -37,7 +37,7 @@ void InvoerVenster::naarVolgendeRij(int i, bool) { rijen->naarBuur(i, false, tru
 void InvoerVenster::parkeer() { BAS_Zemlo::ZetFocus(this, cmdSetfocus); }
 
 void InvoerVenster::melding(const QString &tekst) {
-  platform::information(this, windowTitle(), platform::ShownText{tekst});
+  platform::information(this, windowTitle(), tekst);
 }
 
 void InvoerVenster::volgFocus(int i, bool ow, Focus focus) {

@@ -145,11 +145,11 @@ void ScoreRij::kleur(std::uint32_t achter) {
 }
 
 bool MagVerlaten(QWidget *venster, const std::function<bool()> &neemOver) {
-  return venster::vraagBewaren(venster, venster->windowTitle(), BAS_Zemlo::Tekst(186), neemOver);
+  return venster::vraagBewaren(venster, venster->windowTitle(), BAS_Zemlo::TekstMet(186), neemOver);
 }
 
 bool SluitZonderOpslaan(QWidget *venster) {
-  return platform::question(venster, venster->windowTitle(), BAS_Zemlo::Tekst(187));
+  return platform::question(venster, venster->windowTitle(), BAS_Zemlo::TekstMet(187));
 }
 
 ScoreRijen::ScoreRijen(QWidget *venster) : QObject(venster), m_venster(venster) {

@@ -15,8 +15,8 @@ class TestMessageBox : public QObject {
   Q_OBJECT
 private slots:
   // A name that looks like markup (a computer called "<b>club</b>") is
-  // shown as it is typed, and every "|" still starts a line of its own,
-  // in every kind of box.
+  // shown as it is typed, a "|" it holds stays a "|", and the text's line
+  // breaks stay, in every kind of box.
   void textIsPlain_data() {
     QTest::addColumn<Soort>("soort");
     QTest::newRow("information") << Soort::Informatie;
@@ -28,7 +28,7 @@ private slots:
   void textIsPlain() {
     QFETCH(Soort, soort);
     const QString tekst =
-        QStringLiteral("Zemlo op de computer <b>club</b> werkt met deze map.|Wilt "
+        QStringLiteral("Zemlo op de computer <b>club|1</b> werkt met deze map.\nWilt "
                        "u de map overnemen?");
     testing::EchteBoxen boxen;
     bool plat = false;
@@ -54,7 +54,7 @@ private slots:
       platform::plain(nullptr, QStringLiteral("Zemlo"), tekst);
       break;
     }
-    QCOMPARE(boxen.teksten, QStringList{QString(tekst).replace(u'|', u'\n')});
+    QCOMPARE(boxen.teksten, QStringList{tekst});
     QVERIFY(plat);
   }
 };
