@@ -216,28 +216,26 @@ void frmZemlo10::meldIniNietBewaard() {
 void frmZemlo10::txtEMailAdres_Change() {
   cmdOK->setEnabled(false);
   const QString vorig = m_adres;
-  const QString vorigGeheel = m_adresGeheel;
-  m_adres = txtEMailAdres->text().trimmed();
-  m_adresGeheel = txtEMailAdres->text();
-  if (const auto fout = AdresFout(txtEMailAdres->text())) {
+  m_adres = txtEMailAdres->text();
+  if (const auto fout = AdresFout(m_adres)) {
     platform::information(this, windowTitle(), TestAdresMelding(*fout));
     return;
   }
   // A control character pasted in (a tab, say) is named when it comes in,
   // as a character that cannot be typed would be; OK stays off while it is
   // there.
-  if (platform::firstControl(m_adresGeheel)) {
-    if (const auto teken = platform::firstControlAdded(vorigGeheel, m_adresGeheel))
+  if (platform::firstControl(m_adres)) {
+    if (const auto teken = platform::firstControlAdded(vorig, m_adres))
       platform::information(this, windowTitle(),
                             TestAdresMelding(platform::shownCharacter(*teken)));
     return;
   }
-  if (LokaalDeelBuitenAscii(m_adres)) {
-    if (MeldLokaalDeel(vorig, m_adres))
+  if (LokaalDeelBuitenAscii(m_adres.trimmed())) {
+    if (MeldLokaalDeel(vorig.trimmed(), m_adres.trimmed()))
       platform::information(this, windowTitle(), TekstMet(191));
     return;
   }
-  cmdOK->setEnabled(MagTestMailSturen(bGedownload, txtEMailAdres->text()));
+  cmdOK->setEnabled(MagTestMailSturen(bGedownload, m_adres));
 }
 
 void frmZemlo10::Form_QueryUnload() {

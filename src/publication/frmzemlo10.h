@@ -48,8 +48,7 @@ private:
   // Text 181 for standaard.ini.
   void meldIniNietBewaard();
 
-  QString m_adres;       // the address box trimmed, as its last change left it
-  QString m_adresGeheel; // the address box as its last change left it
+  QString m_adres; // the address box as its last change left it
 
   QPushButton *cmdFocus;
 
