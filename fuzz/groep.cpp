@@ -1,8 +1,9 @@
-// Group files and their companions: every line reads as a sit-out line or a
-// pair of two players, what the groups window writes of what it read reads
-// back the same, and a companion line written for a player reads back, by the
-// reader the result window uses, as that player. The input is the group file,
-// then its companion, then the group's name, cut at 0x1E.
+// Group files and their companions: every line reads as a sit-out line, a
+// pair of two players or a line that cannot be read; what the groups window
+// writes of what it read reads back the same, and a companion line written
+// for a player reads back, by the reader the result window uses, as that
+// player. The input is the group file, then its companion, then the group's
+// name, cut at 0x1E.
 #include "fuzzsupport.h"
 
 #include "frame/bas_zemlo.h"
@@ -69,9 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (g.stilzit)
       continue;
     FUZZ_CHECK(g.a.nummer >= 0 && g.b.nummer >= 0);
-    // A pair line written from what was read reads back as the same players.
+    // A pair line written from what was read reads back as the same players,
+    // and as readable as it was: the program writes only what it reads back.
     const GroepRegel terug = leesGroepRegel(paarRegel(g.a, g.b));
     FUZZ_CHECK(!terug.stilzit && same(terug.a, g.a) && same(terug.b, g.b));
+    FUZZ_CHECK(terug.leesbaar == g.leesbaar);
+    if (g.leesbaar)
+      FUZZ_CHECK(g.a.nummer > 0 && g.b.nummer > 0 && naamPastInGroep(g.a.naam) &&
+                 naamPastInGroep(g.b.naam));
   }
 
   const auto mailRegels = platform::readTextLines(groepMailPad(naam));

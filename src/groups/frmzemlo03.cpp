@@ -263,9 +263,36 @@ void frmZemlo03::cmdTerug_Click() {
 
 void frmZemlo03::sluitVerzoek(Sluiten) { cmdTerug_Click(); }
 
+// A player picked into a slot and not added is left behind only after a
+// question. Both slots filled: Yes adds the pair as Add does, No gives both
+// players back, Cancel keeps them (false). One slot: No or Cancel.
+bool frmZemlo03::laatSlotsGaan() {
+  const QString vraag = samenstelling.slotVraag();
+  if (vraag.isEmpty())
+    return true;
+  const platform::Keuze keuze = samenstelling.slotsVol()
+                                    ? platform::questionCancel(this, windowTitle(), vraag)
+                                    : platform::questionNoCancel(this, windowTitle(), vraag);
+  switch (keuze) {
+  case platform::Keuze::Ja:
+    cmdToevoegen_Click();
+    return true;
+  case platform::Keuze::Nee:
+    samenstelling.leegSlots();
+    toon();
+    return true;
+  case platform::Keuze::Annuleer:
+    break;
+  }
+  return false;
+}
+
 // A group composed and not saved is dropped only after a question: Yes saves
-// it (true once it is saved), No lets it go, Cancel keeps it.
+// it (true once it is saved), No lets it go, Cancel keeps it. Players in the
+// slots are asked about first.
 bool frmZemlo03::laatGroepGaan() {
+  if (!laatSlotsGaan())
+    return false;
   if (!samenstelling.onbewaard())
     return true;
   return venster::vraagBewaren(this, windowTitle(), TekstMet(202),
@@ -285,6 +312,13 @@ void frmZemlo03::lstNamenBestand_Click() {
   m_namenBestand = gekozen->naam;
   fraNamenBestanden->setTitle(Tekst(19) + QStringLiteral(": ") + m_namenBestand);
   leesNamen();
+  // A name that a group line cannot hold is named once the file is open;
+  // its player is shown and cannot be picked.
+  if (const QString geweigerd = samenstelling.geweigerdTekst(BestandNaam(namenPad(m_namenBestand)));
+      !geweigerd.isEmpty()) {
+    platform::information(this, windowTitle(), geweigerd);
+    ZetFocus(this, cmdSetfocus);
+  }
 }
 
 // Reads the names file chosen, which empties the group and the slots and
@@ -405,6 +439,10 @@ void frmZemlo03::cmdKalender_Click() {
 }
 
 bool frmZemlo03::cmdOpslaan_Click() {
+  if (!laatSlotsGaan()) {
+    ZetFocus(this, cmdSetfocus);
+    return false;
+  }
   const GroepOpslaan stap = opslaanStap(samenstelling);
   switch (stap.stap) {
   case GroepOpslaan::Niets:
@@ -425,6 +463,10 @@ bool frmZemlo03::cmdOpslaan_Click() {
   }
   const TweelingOpslag opslag =
       schrijfGroepBestand(stap.naam, samenstelling.groepRegels(), samenstelling.mailRegels());
+  // A companion without a line for every player says whose address it lacks.
+  const QString zonderAdres =
+      opslag.mail ? samenstelling.zonderAdresTekst(BestandNaam(groepMailPad(stap.naam)))
+                  : QString();
   // The file that could not be written is named. Without its ".txt" nothing
   // is lost: the group stays for another try; a companion that could not
   // follow leaves the group saved.
@@ -434,6 +476,8 @@ bool frmZemlo03::cmdOpslaan_Click() {
     ZetFocus(this, cmdSetfocus);
     return false;
   }
+  if (!zonderAdres.isEmpty())
+    platform::information(this, windowTitle(), zonderAdres);
   MaakGroepLeeg();
   VulGroepBestanden();
   samenstelling.wisDatumEnLetter();
@@ -485,14 +529,21 @@ void frmZemlo03::lstGroepBestand_Click() {
     return;
   }
   const auto regels = BestandBestaat(pad) == 1 ? leesGroepBestand(pad) : std::nullopt;
-  if (regels) {
+  // A line the program cannot read is named, and nothing of the group is
+  // loaded: what it would save could not be read back. It stays chosen, so
+  // that it can be deleted.
+  const GroepRegel *onleesbaar = regels ? onleesbareRegel(*regels) : nullptr;
+  QStringList nietGevonden;
+  if (onleesbaar) {
+    platform::information(this, windowTitle(), onleesbareRegelTekst(BestandNaam(pad), *onleesbaar));
+  } else if (regels) {
     const GroepNaamDelen delen = splitsGroepNaam(gekozen.naam);
     samenstelling.datum = delen.datum;
     const int letter = static_cast<int>(groepLetters().indexOf(delen.letter));
     samenstelling.letter = letter >= 0 ? letter : kLetterA;
     const QStringList companion =
         platform::readTextLines(groepMailPad(gekozen.naam)).value_or(QStringList());
-    samenstelling.herlaad(*regels, companion);
+    nietGevonden = samenstelling.herlaad(*regels, companion);
     toon();
   }
   GridKolomBreedte(msfgGroepen);
@@ -502,6 +553,12 @@ void frmZemlo03::lstGroepBestand_Click() {
     lstGroepBestand->setCurrentRow(index);
   }
   cmdWisGroepen->setEnabled(true);
+  // Players the names file no longer holds stay as the group has them; their
+  // lines are named.
+  if (!nietGevonden.isEmpty())
+    platform::information(this, windowTitle(),
+                          TekstMet(215, {{u'~', BestandNaam(namenPad(m_namenBestand))},
+                                         {u'#', nietGevonden.join(u'\n')}}));
   ZetFocus(this, cmdSetfocus);
 }
 

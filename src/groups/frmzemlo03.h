@@ -70,6 +70,7 @@ private:
   void toon();
 
   void cmdTerug_Click();
+  bool laatSlotsGaan();
   bool laatGroepGaan();
   void lstNamenBestand_Click();
   void msfgNamen_Click(int row);

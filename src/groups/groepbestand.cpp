@@ -13,7 +13,13 @@ namespace groups {
 
 QString StilzitRegel() { return QStringLiteral("***** ") + Tekst(34) + QStringLiteral(" *****"); }
 
-bool isStilzitRegel(const QString &regel) { return regel.contains(QStringLiteral("**")); }
+bool isStilzitRegel(const QString &regel) {
+  const QString kern = regel.trimmed();
+  for (const int tekst : {10034, 11034})
+    if (kern == QStringLiteral("***** ") + Tekst(tekst) + QStringLiteral(" *****"))
+      return true;
+  return false;
+}
 
 QString spelerNaam(const Speler &speler) {
   return u' ' + speler.titel + u' ' + speler.voornaam + u' ' + speler.achternaam;
@@ -24,20 +30,24 @@ QString paarRegel(const GroepSpeler &a, const GroepSpeler &b) {
          b.naam;
 }
 
+bool naamPastInGroep(const QString &naam) {
+  return !naam.contains(u'+') && !naam.contains(u'|') && !naam.contains(QStringLiteral("**"));
+}
+
 namespace {
 // A player's number is their place in a names file; no club has more players.
 constexpr int kHoogsteSpeler = 99999;
 
-GroepSpeler leesHelft(const QString &helft) {
-  GroepSpeler s;
+// One player of a pair line, "<number>|<name>"; false when it is not one.
+bool leesHelft(const QString &helft, GroepSpeler &s) {
   const qsizetype bar = helft.indexOf(u'|');
   if (bar < 0) {
     s.naam = helft;
-    return s;
+    return false;
   }
   s.nummer = platform::readDigits(helft.left(bar), 1, kHoogsteSpeler).value_or(0);
   s.naam = helft.mid(bar + 1);
-  return s;
+  return s.nummer > 0 && naamPastInGroep(s.naam);
 }
 } // namespace
 
@@ -49,18 +59,34 @@ GroepRegel leesGroepRegel(const QString &regel) {
     return g;
   }
   const qsizetype plus = regel.indexOf(u'+');
-  g.a = leesHelft(plus < 0 ? regel : regel.left(plus));
-  if (plus >= 0)
-    g.b = leesHelft(regel.mid(plus + 1));
+  const bool a = leesHelft(plus < 0 ? regel : regel.left(plus), g.a);
+  const bool b = plus >= 0 && leesHelft(regel.mid(plus + 1), g.b);
+  // "**" marks the sit-out line alone.
+  g.leesbaar = a && b && !regel.contains(QStringLiteral("**"));
   return g;
 }
 
 QVector<GroepRegel> leesGroepRegels(const QStringList &regels) {
   QVector<GroepRegel> out;
-  for (const QString &regel : regels)
-    if (!regel.trimmed().isEmpty())
-      out.append(leesGroepRegel(regel));
+  for (qsizetype i = 0; i < regels.size(); ++i) {
+    if (regels[i].trimmed().isEmpty())
+      continue;
+    out.append(leesGroepRegel(regels[i]));
+    out.last().plaats = static_cast<int>(i + 1);
+  }
   return out;
+}
+
+const GroepRegel *onleesbareRegel(const QVector<GroepRegel> &regels) {
+  for (const GroepRegel &regel : regels)
+    if (!regel.leesbaar)
+      return &regel;
+  return nullptr;
+}
+
+QString onleesbareRegelTekst(const QString &bestand, const GroepRegel &regel) {
+  return BAS_Zemlo::TekstMet(
+      216, {{u'#', QString::number(regel.plaats)}, {u'~', bestand}, {u'$', regel.regel}});
 }
 
 std::optional<QVector<GroepRegel>> leesGroepBestand(const QString &pad) {

@@ -16,7 +16,9 @@ namespace groups {
 
 // "***** " text 34 " *****" in the current language.
 QString StilzitRegel();
-// A line is the sit-out line for the groups window when it holds "**".
+// Whether a line of a group file is the sit-out line: once the blanks at its
+// ends are removed, it is the sit-out line of either language. Every window
+// that reads a group file tells the sit-out line by this alone.
 bool isStilzitRegel(const QString &regel);
 
 // A player's name in a group: one blank, title, blank, first name, blank, last name.
@@ -28,17 +30,31 @@ struct GroepSpeler {
 };
 
 struct GroepRegel {
-  QString regel; // the line as it stands
+  QString regel;  // the line as it stands
+  int plaats = 0; // its line number in the file, from 1, blank lines counted
   bool stilzit = false;
+  // The sit-out line, or "<number>|<name>+<number>|<name>" with whole
+  // numbers, no further "+" or "|" and no "**", which marks the sit-out
+  // line alone: what the program writes and reads back.
+  bool leesbaar = true;
   GroepSpeler a, b;
 };
 
 QString paarRegel(const GroepSpeler &a, const GroepSpeler &b);
-// Cuts a line into its two players; a sit-out line is marked as such.
+// A name a pair line can hold: one without "+" or "|", which cut the line,
+// and without "**", which marks the sit-out line.
+bool naamPastInGroep(const QString &naam);
+// Cuts a line into its two players; a sit-out line is marked as such, and a
+// line that is neither it nor a pair line as not readable.
 GroepRegel leesGroepRegel(const QString &regel);
 // The entries of a group file; blank lines are skipped.
 QVector<GroepRegel> leesGroepRegels(const QStringList &regels);
 std::optional<QVector<GroepRegel>> leesGroepBestand(const QString &pad);
+// The first entry that is not readable; nullptr when every one is.
+const GroepRegel *onleesbareRegel(const QVector<GroepRegel> &regels);
+// Text 216: line <plaats> of the group file named (as BestandNaam gives it)
+// is neither a pair nor the sit-out line, and the group cannot be used.
+QString onleesbareRegelTekst(const QString &bestand, const GroepRegel &regel);
 
 // Writes the group file and then its companion (groepen is made when missing).
 TweelingOpslag schrijfGroepBestand(const QString &naam, const QStringList &groep,

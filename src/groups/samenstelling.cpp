@@ -5,6 +5,7 @@
 #include "platform/grid.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -31,12 +32,22 @@ QString zonderBlank(const QString &naam) { return naam.startsWith(u' ') ? naam.m
 } // namespace
 
 int vindSpeler(const NamenLijst &namen, const GroepSpeler &speler) {
-  const int nummer = speler.nummer;
-  if (!namen.vrij(nummer))
-    return -1;
-  if (spelerNaam(namen.speler(nummer)).compare(speler.naam, Qt::CaseInsensitive) != 0)
-    return -1;
-  return nummer;
+  const auto draagtNaam = [&](int nummer) {
+    return spelerNaam(namen.speler(nummer)).compare(speler.naam, Qt::CaseInsensitive) == 0;
+  };
+  if (namen.vrij(speler.nummer) && draagtNaam(speler.nummer))
+    return speler.nummer;
+  // A names file renumbers its players when one is added or taken out: the
+  // name alone finds the player, when no other bears it.
+  int gevonden = -1;
+  for (int nummer = 1; nummer <= namen.aantal(); ++nummer) {
+    if (!draagtNaam(nummer))
+      continue;
+    if (gevonden != -1)
+      return -1;
+    gevonden = nummer;
+  }
+  return gevonden != -1 && namen.vrij(gevonden) ? gevonden : -1;
 }
 
 int vindMailRegel(const QStringList &regels, const GroepSpeler &speler) {
@@ -57,12 +68,27 @@ void Samenstelling::leesNamen(const NamenBestand &bestand) {
   leegGroep();
   namenLijst.zet(bestand);
   m_namenGelezen = true;
+  m_geweigerd.clear();
+  for (int nummer = 1; nummer <= namenLijst.aantal(); ++nummer)
+    if (!naamPastInGroep(spelerNaam(namenLijst.speler(nummer))))
+      m_geweigerd.append(nummer);
+}
+
+QString Samenstelling::geweigerdTekst(const QString &namenBestand) const {
+  if (m_geweigerd.isEmpty())
+    return {};
+  QStringList spelers;
+  for (const int nummer : m_geweigerd)
+    spelers.append(QString::number(nummer) + u':' + spelerNaam(namenLijst.speler(nummer)));
+  return TekstMet(
+      217, {{u'#', QStringLiteral("+ | **")}, {u'~', namenBestand}, {u'$', spelers.join(u'\n')}});
 }
 
 void Samenstelling::vergeetNamen(const QStringList &kop) {
   leegGroep();
   namenLijst.zet({kop, {}});
   m_namenGelezen = false;
+  m_geweigerd.clear();
 }
 
 void Samenstelling::leegGroep() {
@@ -72,7 +98,7 @@ void Samenstelling::leegGroep() {
 }
 
 int Samenstelling::kiesSpeler(int nummer) {
-  if (!namenLijst.vrij(nummer) || slotsVol())
+  if (!namenLijst.vrij(nummer) || slotsVol() || m_geweigerd.contains(nummer))
     return -1;
   const int slot = vakken[0].vrij() ? 0 : 1;
   Slot &s = vakken[slot];
@@ -91,6 +117,21 @@ bool Samenstelling::geefSlotTerug(int slot) {
   return true;
 }
 
+void Samenstelling::leegSlots() {
+  geefSlotTerug(0);
+  geefSlotTerug(1);
+}
+
+QString Samenstelling::slotVraag() const {
+  if (slotsVol())
+    return TekstMet(213,
+                    vakken[0].naam.trimmed() + QStringLiteral(" - ") + vakken[1].naam.trimmed());
+  for (const Slot &slot : vakken)
+    if (!slot.vrij())
+      return TekstMet(214, slot.naam.trimmed());
+  return {};
+}
+
 bool Samenstelling::voegPaarToe() {
   if (!slotsVol())
     return false;
@@ -99,6 +140,7 @@ bool Samenstelling::voegPaarToe() {
   e.tekst = vakken[0].naam + QStringLiteral(" - ") + vakken[1].naam;
   for (int i = 0; i < 2; ++i)
     e.leden[i] = {vakken[i].nummer, vakken[i].naam, vakken[i].terug, true};
+  e.paar = true;
   entries.append(e);
   vakken = {};
   return true;
@@ -127,12 +169,15 @@ bool Samenstelling::neemUit(int index) {
   return true;
 }
 
-void Samenstelling::herlaad(const QVector<GroepRegel> &regels, const QStringList &companion) {
+QStringList Samenstelling::herlaad(const QVector<GroepRegel> &regels,
+                                   const QStringList &companion) {
   leegGroep();
   QStringList over = companion; // lines not yet given to a player
+  QStringList nietGevonden;
   auto lid = [&](const GroepSpeler &speler) {
     Lid l{speler.nummer, speler.naam, QString(), false};
     if (const int nummer = vindSpeler(namenLijst, speler); nummer >= 0) {
+      l.nummer = nummer;
       l.mail = spelerRegel(nummer, namenLijst.speler(nummer));
       l.uitNamen = true;
       namenLijst.neem(nummer);
@@ -149,20 +194,22 @@ void Samenstelling::herlaad(const QVector<GroepRegel> &regels, const QStringList
       e.tekst = regel.regel;
     } else {
       e.leden = {lid(regel.a), lid(regel.b)};
+      e.paar = regel.leesbaar;
       e.tekst = zonderBlank(regel.a.naam) + QStringLiteral(" - ") + zonderBlank(regel.b.naam);
+      if (!e.leden[0].uitNamen || !e.leden[1].uitNamen)
+        nietGevonden.append(regel.regel);
     }
     entries.append(e);
   }
   m_bewaard = groepRegels();
+  return nietGevonden;
 }
 
 bool Samenstelling::heeftStilzit() const {
   return std::any_of(entries.begin(), entries.end(), [](const Entry &e) { return e.stilzit; });
 }
 
-bool Samenstelling::kanNiet() const {
-  return aantal() % 2 != 0 && BAS_Zemlo::ZoekInLijst(groepRegels(), StilzitRegel(), 1) != -1;
-}
+bool Samenstelling::kanNiet() const { return aantal() % 2 != 0 && heeftStilzit(); }
 
 int Samenstelling::zetLetter(int waarde) {
   if (waarde < 0)
@@ -173,20 +220,82 @@ int Samenstelling::zetLetter(int waarde) {
   return waarde;
 }
 
-QStringList Samenstelling::groepRegels() const {
-  QStringList out;
+QVector<std::array<int, 2>> Samenstelling::schrijfNummers() const {
+  QVector<std::array<int, 2>> uit(entries.size(), {0, 0});
+  // The numbers of the names list stand for its players; every number read
+  // is kept out of the way of a new one.
+  QSet<int> bezet, gelezen;
   for (const Entry &e : entries)
-    out.append(e.regel);
+    for (const Lid &l : e.leden) {
+      gelezen.insert(l.nummer);
+      if (e.paar && l.uitNamen)
+        bezet.insert(l.nummer);
+    }
+  int vrij = namenLijst.aantal();
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const Entry &e = entries[i];
+    if (!e.paar)
+      continue;
+    for (int k = 0; k < 2; ++k) {
+      int nummer = e.leden[k].nummer;
+      if (!e.leden[k].uitNamen) {
+        if (bezet.contains(nummer)) {
+          do
+            ++vrij;
+          while (bezet.contains(vrij) || gelezen.contains(vrij));
+          nummer = vrij;
+        }
+        bezet.insert(nummer);
+      }
+      uit[i][k] = nummer;
+    }
+  }
+  return uit;
+}
+
+QStringList Samenstelling::groepRegels() const {
+  const auto nummers = schrijfNummers();
+  QStringList out;
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const Entry &e = entries[i];
+    out.append(e.paar
+                   ? paarRegel({nummers[i][0], e.leden[0].naam}, {nummers[i][1], e.leden[1].naam})
+                   : e.regel);
+  }
   return out;
 }
 
 QStringList Samenstelling::mailRegels() const {
+  const auto nummers = schrijfNummers();
   QStringList out;
-  for (const Entry &e : entries)
-    for (const Lid &l : e.leden)
-      if (!e.stilzit && !l.mail.isEmpty())
-        out.append(l.mail);
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const Entry &e = entries[i];
+    if (!e.paar)
+      continue;
+    for (int k = 0; k < 2; ++k) {
+      const Lid &l = e.leden[k];
+      if (l.mail.isEmpty())
+        continue;
+      // A companion line of the group's own takes the number its player is
+      // written with now.
+      out.append(nummers[i][k] == l.nummer
+                     ? l.mail
+                     : QString::number(nummers[i][k]) + l.mail.mid(l.mail.indexOf(u'|')));
+    }
+  }
   return out;
+}
+
+QString Samenstelling::zonderAdresTekst(const QString &mailBestand) const {
+  QStringList spelers;
+  for (const Entry &e : entries)
+    if (e.paar)
+      for (const Lid &l : e.leden)
+        if (l.mail.isEmpty())
+          spelers.append(l.naam.trimmed());
+  if (spelers.isEmpty())
+    return {};
+  return TekstMet(218, {{u'~', mailBestand}, {u'#', spelers.join(u'\n')}});
 }
 
 void Samenstelling::vulGroepRaster(platform::GridModel &groepen) const {

@@ -42,15 +42,20 @@ struct Lid {
 
 // One entry of the group: a pair or the sit-out line.
 struct Entry {
-  QString regel; // the line of the group file
+  QString regel; // the line of the group file as read or made
   QString tekst; // what the group grid shows
   bool stilzit = false;
   std::array<Lid, 2> leden;
+  // A pair line, written from its players with the numbers they have now;
+  // any other line is written as it stands.
+  bool paar = false;
 };
 
 // The number in the names list of a player of a reloaded group: the
 // player's number when that player is still free and has the same name
-// (letter case aside); -1 when the player is not found.
+// (letter case aside); otherwise, when exactly one player of the list bears
+// that name and is still free, that player's number (the names file was
+// renumbered since); -1 when the player is not found.
 int vindSpeler(const NamenLijst &namen, const GroepSpeler &speler);
 // The companion line of a player: the first line with the player's number
 // and name; -1 when none has both.
@@ -64,8 +69,13 @@ public:
   QString datum;         // the date the group file is named by
   int letter = kLetterA; // index in groepLetters()
 
-  // Takes the players of a names file, in file order, and starts an empty group.
+  // Takes the players of a names file, in file order, and starts an empty
+  // group. A player whose name a pair line cannot hold (naamPastInGroep) is
+  // not offered for a pair.
   void leesNamen(const NamenBestand &bestand);
+  // The players not offered for a pair, as text 217 names them; "" when
+  // every player can be picked.
+  QString geweigerdTekst(const QString &namenBestand) const;
   // Forgets the names file: the list keeps the headings given and no player.
   void vergeetNamen(const QStringList &kop);
   // Empties the group and both slots.
@@ -76,6 +86,12 @@ public:
   int kiesSpeler(int nummer);
   // Puts a slot's player back into the list; false when the slot was free.
   bool geefSlotTerug(int slot);
+  // Puts the players of both slots back into the list.
+  void leegSlots();
+  // The question asked before a player picked into a slot is left behind by
+  // Save or by leaving: text 213 naming the pair when both slots are
+  // filled, text 214 naming the player when one is; "" when both are free.
+  QString slotVraag() const;
   // Adds the players of both slots as a pair and frees the slots; false when
   // a slot is free.
   bool voegPaarToe();
@@ -84,11 +100,12 @@ public:
   // Takes an entry out; the players it took from the names list go back.
   // False when there is no such entry.
   bool neemUit(int index);
-  // Reloads a group: its lines as they stand; each player found in the
-  // names list (by number and name) is taken from it and gets their line as
-  // companion line; a player not found keeps their line of the group's own
-  // companion.
-  void herlaad(const QVector<GroepRegel> &regels, const QStringList &companion);
+  // Reloads a group, every line of which is readable: each player found in
+  // the names list (vindSpeler) is taken from it and gets their line and
+  // number of now; a player not found stays as the line has them and keeps
+  // their line of the group's own companion. The lines holding a player not
+  // found, as they stand.
+  QStringList herlaad(const QVector<GroepRegel> &regels, const QStringList &companion);
 
   bool namenGelezen() const { return m_namenGelezen; }
   // A group composed and not saved: it holds entries, and they are not those
@@ -119,16 +136,27 @@ public:
   // to "A" and above 25 to "Z"; the value the scroll bar is to take.
   int zetLetter(int waarde);
 
-  // The lines of the group file and of its companion.
+  // The lines of the group file and of its companion. A player taken from
+  // the names list is written with their number in it; a player not found
+  // there keeps the number read unless it stands for another player of the
+  // group, and then gets one that stands for no player, so that no number
+  // names two players.
   QStringList groepRegels() const;
   QStringList mailRegels() const;
+  // The players of the group without a companion line, one a line, as text
+  // 218 names them; "" when every player has one.
+  QString zonderAdresTekst(const QString &mailBestand) const;
   // Writes the entries into the group grid: one row each, numbered, and one
   // empty row at the end.
   void vulGroepRaster(platform::GridModel &groepen) const;
 
 private:
+  // The number each player of each pair entry is written with.
+  QVector<std::array<int, 2>> schrijfNummers() const;
+
   bool m_namenGelezen = false;
-  QStringList m_bewaard; // the group's lines when emptied or reloaded
+  QStringList m_bewaard;    // the group's lines when emptied or reloaded
+  QVector<int> m_geweigerd; // players whose name no pair line can hold
 };
 
 // Text 176: the group file named cannot be changed, its scores are entered.

@@ -59,6 +59,7 @@ bool show(QWidget *parent, BoxKind kind, const QString &title, const QString &te
     return run(parent, QMessageBox::Question, box.title, box.text,
                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes;
   case BoxKind::QuestionCancel:
+  case BoxKind::QuestionNoCancel:
     break;
   }
   return false;
@@ -90,6 +91,17 @@ Keuze questionCancel(QWidget *parent, const QString &title, const QString &text)
   default:
     return Keuze::Annuleer;
   }
+}
+
+Keuze questionNoCancel(QWidget *parent, const QString &title, const QString &text) {
+  BoxRecord box{BoxKind::QuestionNoCancel, title, text};
+  if (gAnswerer)
+    return gAnswerer->kies(box) == Keuze::Nee ? Keuze::Nee : Keuze::Annuleer;
+  const ArrowWhileShown arrow;
+  return run(parent, QMessageBox::Question, box.title, box.text,
+             QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::No
+             ? Keuze::Nee
+             : Keuze::Annuleer;
 }
 
 void critical(QWidget *parent, const QString &title, const QString &text) {

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace platform {
 
-enum class BoxKind { Information, Question, Critical, Plain, QuestionCancel };
+enum class BoxKind { Information, Question, Critical, Plain, QuestionCancel, QuestionNoCancel };
 
 // The answer to a question that can also be called off.
 enum class Keuze { Ja, Nee, Annuleer };
@@ -40,6 +40,10 @@ void information(QWidget *parent, const QString &title, const QString &text);
 bool question(QWidget *parent, const QString &title, const QString &text);
 // A question with Yes, No and Cancel; Escape and the close box are Cancel.
 Keuze questionCancel(QWidget *parent, const QString &title, const QString &text);
+// A question with No and Cancel alone, for a step that can go on only
+// without what it names; Enter, Escape and the close box are Cancel, which
+// loses nothing. Never Ja.
+Keuze questionNoCancel(QWidget *parent, const QString &title, const QString &text);
 void critical(QWidget *parent, const QString &title, const QString &text);
 // A box with an OK button and no icon.
 void plain(QWidget *parent, const QString &title, const QString &text);

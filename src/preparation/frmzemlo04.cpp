@@ -202,6 +202,18 @@ void frmZemlo04::lstGroepBestand_Click() {
     parkeer();
     return;
   }
+  // A group with a line the program cannot read is named by that line and
+  // not chosen: nothing could start an evening for it.
+  if (const QString fout = preparation::GroepRegelFoutTekst(preparation::PadenVan({}, groep).groep);
+      !fout.isEmpty()) {
+    melding(fout);
+    lstGroepBestand->clearSelection();
+    staat.groep.clear();
+    lblGroep->clear();
+    cmdWisGroepen->setEnabled(false);
+    parkeer();
+    return;
+  }
   sGroepBestand = groep + QStringLiteral(".txt");
   sInvoerBestand.clear();
 
@@ -347,6 +359,14 @@ void frmZemlo04::cmdStart_Click() {
       preparation::SchemaFoutTekst(staat.gekozenSchema(), staat.kop(sGroepBestand, iInvoerWijze));
   if (!fout.isEmpty()) {
     melding(fout);
+    parkeer();
+    return;
+  }
+  // So must the group: it may have gone or changed since it was chosen.
+  if (const QString groepFout = preparation::GroepFoutTekst(
+          sGroepBestand.left(sGroepBestand.lastIndexOf(u'.')), sInvoerBestand.isEmpty());
+      !groepFout.isEmpty()) {
+    melding(groepFout);
     parkeer();
     return;
   }

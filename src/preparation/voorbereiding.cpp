@@ -22,13 +22,13 @@ int getal(const QString &text) {
 
 } // namespace
 
-GroepParen TelParen(const QStringList &regels, const QString &stilzitRegel) {
+GroepParen TelParen(const QStringList &regels) {
   GroepParen telling;
   for (const QString &regel : regels) {
     if (regel.trimmed().isEmpty())
       continue;
     ++telling.paren;
-    if (regel == stilzitRegel)
+    if (groups::isStilzitRegel(regel))
       telling.stilzit = telling.paren;
   }
   if (telling.paren % 2 == 1) {
@@ -44,7 +44,24 @@ std::optional<GroepParen> LeesGroepParen(const QString &pad) {
   const auto regels = platform::readTextLines(pad);
   if (!regels)
     return std::nullopt;
-  return TelParen(*regels, groups::StilzitRegel());
+  return TelParen(*regels);
+}
+
+QString GroepRegelFoutTekst(const AvondBestand &groep) {
+  const auto regels = groups::leesGroepBestand(groep.pad);
+  if (!regels)
+    return {};
+  const groups::GroepRegel *fout = groups::onleesbareRegel(*regels);
+  return fout ? groups::onleesbareRegelTekst(groep.naam, *fout) : QString();
+}
+
+QString GroepFoutTekst(const QString &sGroep, bool bNieuw) {
+  const AvondBestand groep = PadenVan({}, sGroep).groep;
+  if (const QString fout = OnleesbaarTekst(groep); !fout.isEmpty())
+    return fout;
+  if (BAS_Zemlo::BestandBestaat(groep.pad) != 1)
+    return TekstMet(141, sGroep);
+  return bNieuw ? GroepRegelFoutTekst(groep) : QString();
 }
 
 int Wikkel(int waarde, int aantal) {

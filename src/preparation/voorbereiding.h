@@ -2,6 +2,7 @@
 // The working state of the preparation window and the rules it asks: the
 // pairs and sit-out pair of a group file, the spinners, which schemas fit,
 // which one is chosen and whether Start may run.
+#include "preparation/avond.h"
 #include "preparation/invoerkop.h"
 
 #include <QString>
@@ -10,17 +11,27 @@
 
 namespace preparation {
 
-// The pairs of a group: every line that is not blank is a pair; the line equal
-// to the sit-out line (not trimmed) makes the pair at its place sit out. An
-// odd count gets one more pair, which sits out in place of any other.
+// The pairs of a group: every line that is not blank is a pair; the sit-out
+// line (groups::isStilzitRegel) makes the pair at its place sit out. An odd
+// count gets one more pair, which sits out in place of any other.
 struct GroepParen {
   int paren = 0;
   int stilzit = 0; // 0 when no pair sits out
 };
-GroepParen TelParen(const QStringList &regels, const QString &stilzitRegel);
-// The pairs of a group file, with the sit-out line of the current language;
-// nothing when the file is missing, empty or cannot be read.
+GroepParen TelParen(const QStringList &regels);
+// The pairs of a group file; nothing when the file is missing, empty or
+// cannot be read.
 std::optional<GroepParen> LeesGroepParen(const QString &pad);
+
+// Text 216 naming the first line of a group file that is neither a pair
+// line nor the sit-out line; "" when every line reads, or the file does not.
+QString GroepRegelFoutTekst(const AvondBestand &groep);
+// Why Start cannot use the group sGroep (its name without ".txt"): text 141
+// naming the group when its file is missing or empty, 210 when it stands
+// there but cannot be read, and for a new evening 216 for a line the
+// program cannot read; "" when it can be used. An earlier evening keeps the
+// lines its scores were entered against.
+QString GroepFoutTekst(const QString &sGroep, bool bNieuw);
 
 // A spinner's value after a step past either end of a list of that many
 // items: below 0 the last index, past the last index 0.

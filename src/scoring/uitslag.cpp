@@ -1,5 +1,6 @@
 #include "scoring/uitslag.h"
 
+#include "groups/groepbestand.h"
 #include "platform/grid.h"
 #include "platform/numbers.h"
 
@@ -62,6 +63,11 @@ PaarLabels LeesPaarLabels(const QStringList &groepRegels) {
     if (regel.trimmed().isEmpty())
       continue;
     ++r;
+    // The sit-out line gives its number alone, whatever it holds.
+    if (groups::isStilzitRegel(regel)) {
+      uit.labels.append(QString::number(r) + QStringLiteral(". "));
+      continue;
+    }
     const QStringList helften = regel.split(u'+');
     if (helften.at(0).contains(u'|')) {
       const QString eerste = helften.at(0).mid(helften.at(0).indexOf(u'|') + 1).trimmed();

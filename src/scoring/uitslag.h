@@ -15,7 +15,8 @@ namespace scoring {
 
 // The pair labels of a group file's lines ("1.  Dhr. A -  Mevr. B ") and the
 // players' display names for the mail, two a pair line, in file order. Blank
-// lines do not count; a sit-out line gives a label of its number only.
+// lines do not count; the sit-out line (groups::isStilzitRegel) gives a label
+// of its number only.
 struct PaarLabels {
   QStringList labels;   // pair p at index p - 1
   QStringList voorMail; // lstVoorMail

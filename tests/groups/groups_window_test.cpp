@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -546,6 +547,11 @@ private slots:
     auto *w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
     w->lstNamenBestand->setCurrentRow(0);
     w->lstGroepBestand->setCurrentRow(0);
+    QCOMPARE(p.takeBoxes(),
+             QStringList({"Van deze regels van de groep is niet elke speler in het namen bestand "
+                          "namen/Club.txt terug te vinden:\n1| Dhr. Jan Bakker+3| Mevr. Els de "
+                          "Wit\n9| Dhr. Karel Vos+2|  Piet de Jong\n\nDie spelers blijven in de "
+                          "groep zoals ze in het groep bestand staan."}));
     QVERIFY(w->cmdOpslaan->isEnabled());
     p.boxes.answers = {true};
     Program::click(w->cmdOpslaan);
@@ -617,13 +623,22 @@ private slots:
     QVERIFY(p.folder.exists("namen/Club.txt") && w->cmdWisNamen->isEnabled());
     p.takeBoxes();
     const QString vraag = QStringLiteral("U gaat het namen bestand (Club) wissen!\n\nZeker weten?");
+    // The player in a slot is asked about first; Cancel there keeps it all.
+    const QString slot = "Mevr. Els Jansen is gekozen, maar zonder tweede speler kan er geen paar "
+                         "worden toegevoegd.\nKies Nee om verder te gaan zonder deze speler, of "
+                         "Annuleren om een tweede speler te kiezen.";
     p.boxes.answers = {true};
     p.boxes.keuzes = {platform::Keuze::Annuleer};
     Program::click(w->cmdWisNamen);
-    QCOMPARE(p.takeBoxes(), QStringList({vraag, kGroepOnbewaard}));
+    QCOMPARE(p.takeBoxes(), QStringList({vraag, slot}));
+    QVERIFY(!w->lblNaam[0]->text().isEmpty());
+    p.boxes.answers = {true};
+    p.boxes.keuzes = {platform::Keuze::Nee, platform::Keuze::Annuleer};
+    Program::click(w->cmdWisNamen);
+    QCOMPARE(p.takeBoxes(), QStringList({vraag, slot, kGroepOnbewaard}));
     QVERIFY(p.folder.exists("namen/Club.txt") && w->cmdWisNamen->isEnabled());
     QCOMPARE(w->samenstelling.groepRegels().size(), 1);
-    QVERIFY(!w->lblNaam[0]->text().isEmpty());
+    QVERIFY(w->lblNaam[0]->text().isEmpty());
     p.boxes.answers = {true};
     p.boxes.keuzes = {platform::Keuze::Nee};
     Program::click(w->cmdWisNamen);
@@ -804,6 +819,265 @@ private slots:
     lijst.schrijfIn(fresh, groups::NamenLijst::ElkNummer);
     for (int r = 0; r < fresh.rows(); ++r)
       QCOMPARE(row(w->namen, r), row(fresh, r));
+  }
+
+  // A pair picked into the slots and not added is asked about by Save and
+  // by leaving, before anything else: Yes adds it as Add does, No goes on
+  // without it, Cancel does nothing else. One player alone is offered No
+  // and Cancel only. Each box shown and answered by a key.
+  void aPairPickedAndNotAddedIsAskedAbout() {
+    Program p(10);
+    platform::setClock(QDateTime(QDate(2026, 12, 9), QTime(20, 0)));
+    p.folder.write("namen/Club.txt", fixture("namen_nl.txt"));
+    auto *w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
+    QVERIFY(testing::activeer(w));
+    w->lstNamenBestand->setCurrentRow(0);
+    pair(w, 1, 2);
+    pair(w, 3, 4);
+    clickCell(w->msfgNamen, 5, 2);
+    clickCell(w->msfgNamen, 6, 2);
+    QVERIFY(w->cmdToevoegen->isEnabled());
+    pickDate(w);
+    const QString paar = "Het paar Mevr. Anna de Vries - Dhr. Kees Smit is gekozen, maar nog niet "
+                         "aan de groep toegevoegd.\nWilt u het paar nu toevoegen?";
+    const QString a = "groepen/09-12-2026 Groep A";
+    // Cancel: nothing is written, the pair stays in the slots.
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Escape});
+      Program::click(w->cmdOpslaan);
+      QCOMPARE(boxen.teksten, QStringList({paar}));
+    }
+    QVERIFY(!p.folder.exists(a + ".txt"));
+    QCOMPARE(w->lblNaam[0]->text(), QStringLiteral(" Mevr. Anna de Vries"));
+    QCOMPARE(w->samenstelling.aantal(), 2);
+    // Yes: the pair is added, and the group saved with it.
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return});
+      Program::click(w->cmdOpslaan);
+      QCOMPARE(boxen.teksten, QStringList({paar}));
+    }
+    QCOMPARE(p.folder.read(a + ".txt"),
+             QByteArray("1| Dhr. Jan Bakker+2|  Piet de Jong\r\n3| Mevr. Els Jansen+4| Dhr. Jan "
+                        "Jansen\r\n5| Mevr. Anna de Vries+6| Dhr. Kees Smit\r\n"));
+    QCOMPARE(p.folder.read(a + ".mail").count("\r\n"), 6);
+    // No: saved without it, the slots emptied.
+    pair(w, 1, 2);
+    clickCell(w->msfgNamen, 5, 2);
+    clickCell(w->msfgNamen, 6, 2);
+    pickDate(w);
+    w->vscrGroepLetter->setValue(24);
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen({Qt::Key_N});
+      Program::click(w->cmdOpslaan);
+      QCOMPARE(boxen.teksten, QStringList({paar}));
+    }
+    QCOMPARE(p.folder.read("groepen/09-12-2026 Groep B.txt"),
+             QByteArray("1| Dhr. Jan Bakker+2|  Piet de Jong\r\n"));
+    QVERIFY(w->lblNaam[0]->text().isEmpty() && w->lblNaam[1]->text().isEmpty());
+    QCOMPARE(row(w->namen, 5, 0, 2), QStringLiteral("5|Mevr.|Anna"));
+
+    // One player in a slot: the box names them and offers No and Cancel only.
+    pair(w, 1, 2);
+    clickCell(w->msfgNamen, 5, 2);
+    const QString een = "Mevr. Anna de Vries is gekozen, maar zonder tweede speler kan er geen "
+                        "paar worden toegevoegd.\nKies Nee om verder te gaan zonder deze speler, "
+                        "of Annuleren om een tweede speler te kiezen.";
+    QList<QMessageBox::StandardButtons> knoppen;
+    const auto kijkKnoppen = [&knoppen] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+        knoppen.append(box->standardButtons());
+    };
+    QVERIFY(testing::activeer(w));
+    {
+      // Escape at the window, then Escape at the box: Cancel, the window stays.
+      testing::EchteBoxen boxen({Qt::Key_Escape});
+      boxen.voorToets = kijkKnoppen;
+      press(w, Qt::Key_Escape);
+      QCOMPARE(boxen.teksten, QStringList({een}));
+    }
+    testing::flushDeletes();
+    QVERIFY(findWindow(QStringLiteral("frmZemlo03")) == w);
+    QCOMPARE(knoppen, QList<QMessageBox::StandardButtons>(
+                          {QMessageBox::StandardButtons(QMessageBox::No | QMessageBox::Cancel)}));
+    QCOMPARE(w->lblNaam[0]->text(), QStringLiteral(" Mevr. Anna de Vries"));
+    // Enter is Cancel too: nothing is lost by it.
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return});
+      Program::click(w->cmdTerug);
+      QCOMPARE(boxen.teksten, QStringList({een}));
+    }
+    testing::flushDeletes();
+    QVERIFY(findWindow(QStringLiteral("frmZemlo03")) == w);
+    // No goes on: the player goes back, and the save question follows for
+    // the group's own entries.
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen({Qt::Key_N, Qt::Key_Escape});
+      Program::click(w->cmdTerug);
+      QCOMPARE(boxen.teksten, QStringList({een, kGroepOnbewaard}));
+    }
+    testing::flushDeletes();
+    QVERIFY(findWindow(QStringLiteral("frmZemlo03")) == w);
+    QVERIFY(w->lblNaam[0]->text().isEmpty());
+    QCOMPARE(row(w->namen, 5, 0, 2), QStringLiteral("5|Mevr.|Anna"));
+
+    // An empty group with a pair in the slots is asked about too; Yes adds
+    // it, and then the group holds an entry to save.
+    p.boxes.answers = {true};
+    Program::click(w->cmdMaakLeeg);
+    clickCell(w->msfgNamen, 3, 2);
+    clickCell(w->msfgNamen, 4, 2);
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return, Qt::Key_N});
+      press(w, Qt::Key_Escape);
+      QCOMPARE(boxen.teksten,
+               QStringList({"Het paar Mevr. Els Jansen - Dhr. Jan Jansen is gekozen, maar nog niet "
+                            "aan de groep toegevoegd.\nWilt u het paar nu toevoegen?",
+                            kGroepOnbewaard}));
+    }
+    testing::flushDeletes();
+    QVERIFY(!findWindow(QStringLiteral("frmZemlo03")));
+    QVERIFY(p.main->isEnabled());
+  }
+
+  // The names window renumbers its players when one is added: a group
+  // composed before finds each of its players by name, offers none of them
+  // again, and is saved with the numbers of now in both files.
+  void aRenumberedNamesFileLetsNoPlayerInTwice() {
+    Program p(10);
+    platform::setClock(QDateTime(QDate(2026, 12, 9), QTime(20, 0)));
+    p.folder.write("namen/Club.txt", fixture("namen_nl.txt"));
+    auto *w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
+    w->lstNamenBestand->setCurrentRow(0);
+    pair(w, 1, 3);
+    pair(w, 2, 5);
+    pickDate(w);
+    Program::click(w->cmdOpslaan);
+    Program::click(w->cmdTerug);
+    testing::flushDeletes();
+    // A member whose last name comes first is added: every number moves up one.
+    QByteArray namen = fixture("namen_nl.txt");
+    const qsizetype kop = namen.indexOf("\r\n") + 2;
+    QByteArray spelers = "1|Dhr.|Adam|Aa|adam@aa.nl\r\n";
+    for (const QByteArray &regel : namen.mid(kop).split('\n'))
+      if (!regel.isEmpty())
+        spelers += QByteArray::number(regel.split('|')[0].toInt() + 1) +
+                   regel.mid(regel.indexOf('|')) + '\n';
+    p.folder.write("namen/Club.txt", namen.left(kop) + spelers);
+
+    w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
+    w->lstNamenBestand->setCurrentRow(0);
+    p.takeBoxes();
+    w->lstGroepBestand->setCurrentRow(0);
+    QCOMPARE(p.takeBoxes(), QStringList());
+    QCOMPARE(w->groepen.textMatrix(1, 1), QStringLiteral("Dhr. Jan Bakker - Mevr. Els Jansen"));
+    // The group's four players are taken; a click on one picks nobody.
+    for (int r : {2, 3, 4, 6}) {
+      QCOMPARE(row(w->namen, r), QString::number(r) + QStringLiteral("||||"));
+      clickCell(w->msfgNamen, r, 2);
+      QVERIFY(w->lblNaam[0]->text().isEmpty());
+    }
+    pair(w, 1, 5); // the new member and Jan Jansen
+    p.boxes.answers = {true};
+    Program::click(w->cmdOpslaan);
+    QCOMPARE(p.takeBoxes().size(), 1); // may it be saved over
+    QCOMPARE(p.folder.read("groepen/09-12-2026 Groep A.txt"),
+             QByteArray("2| Dhr. Jan Bakker+4| Mevr. Els Jansen\r\n3|  Piet de Jong+6| Mevr. "
+                        "Anna de Vries\r\n1| Dhr. Adam Aa+5| Dhr. Jan Jansen\r\n"));
+    QCOMPARE(p.folder.read("groepen/09-12-2026 Groep A.mail"),
+             QByteArray("2|Dhr.|Jan|Bakker|jan@bakker.nl\r\n4|Mevr.|Els|Jansen|els.jansen@"
+                        "voorbeeld.nl\r\n3||Piet|de Jong|\r\n6|Mevr.|Anna|de Vries|anna@devries.nl"
+                        "\r\n1|Dhr.|Adam|Aa|adam@aa.nl\r\n5|Dhr.|Jan|Jansen|jan.jansen@voorbeeld.nl"
+                        "\r\n"));
+  }
+
+  // A group's players whose address the companion cannot hold are named
+  // when the group is saved.
+  void aCompanionWithoutEveryAddressSaysWhose() {
+    Program p(10);
+    p.folder.write("namen/Club.txt", fixture("namen_nl.txt"));
+    p.folder.write("groepen/01-01-2027 Groep C.txt",
+                   "1| Dhr. Jan Bakker+3| Mevr. Els de Wit\r\n9| Dhr. X Y+2|  Piet de Jong\r\n");
+    auto *w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
+    w->lstNamenBestand->setCurrentRow(0);
+    w->lstGroepBestand->setCurrentRow(0);
+    p.takeBoxes();
+    p.boxes.answers = {true};
+    Program::click(w->cmdOpslaan);
+    const QStringList boxes = p.takeBoxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[1], "Van deze spelers is geen e-mailadres bekend; het bestand "
+                       "groepen/01-01-2027 Groep C.mail heeft geen regel voor hen:\nMevr. Els de "
+                       "Wit\nDhr. X Y");
+    QCOMPARE(p.folder.read("groepen/01-01-2027 Groep C.mail"),
+             QByteArray("1|Dhr.|Jan|Bakker|jan@bakker.nl\r\n2||Piet|de Jong|\r\n"));
+  }
+
+  // A name holding "+" or "|" (a names file made elsewhere) is named when its
+  // file is opened and cannot be picked. A group line the program cannot
+  // read back is named when its group is chosen, and nothing of the group is
+  // loaded. The sit-out line is told by its text alone, blanks at its ends
+  // and its language aside; any other line with "**" cannot be read.
+  void namesAndLinesAGroupCannotHold() {
+    Program p(10);
+    p.folder.write("namen/Club.txt", "Nr.|Dhr / Mevr|Voornaam|Achternaam|E-mailadres\r\n"
+                                     "1|Dhr.|Jan+Piet|Aa|jan@club.test\r\n"
+                                     "2|Mevr.|Els|Bakker|els@club.test\r\n"
+                                     "3|Dhr.|Kees|Smit|\r\n"
+                                     "4|Dhr.|Karel|Vos|\r\n"
+                                     "5|Mevr.|Ria|Vos|\r\n");
+    p.folder.write("groepen/01-01-2027 Groep C.txt", "1| Dhr. Jan+Piet Aa+2| Mevr. Els Bakker\r\n");
+    p.folder.write("groepen/01-01-2027 Groep D.txt", "2| Mevr. Els Bakker+3| Dhr. Kees Smit\r\n"
+                                                     "** Pauze **\r\n");
+    p.folder.write("groepen/01-01-2027 Groep E.txt", "2| Mevr. Els Bakker+3| Dhr. Kees Smit\r\n"
+                                                     " ***** Pair don't play ***** \r\n"
+                                                     "4| Dhr. Karel Vos+5| Mevr. Ria Vos\r\n");
+    auto *w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
+    w->lstNamenBestand->setCurrentRow(0);
+    QCOMPARE(p.takeBoxes(),
+             QStringList({"Een naam met een van de tekens + | ** kan niet in een groep staan.\n"
+                          "Deze spelers van het namen bestand namen/Club.txt kunnen daarom niet "
+                          "worden gekozen:\n1: Dhr. Jan+Piet Aa"}));
+    QCOMPARE(row(w->namen, 1), QStringLiteral("1|Dhr.|Jan+Piet|Aa|jan@club.test"));
+    clickCell(w->msfgNamen, 1, 2);
+    QVERIFY(w->lblNaam[0]->text().isEmpty());
+    QCOMPARE(row(w->namen, 1), QStringLiteral("1|Dhr.|Jan+Piet|Aa|jan@club.test"));
+
+    const auto kies = [&](const QString &naam) {
+      w->lstGroepBestand->setCurrentRow(
+          w->lstGroepBestand->row(w->lstGroepBestand->findItems(naam, Qt::MatchExactly)[0]));
+    };
+    const auto onleesbaar = [](const QString &groep, int regel, const QString &tekst) {
+      return QStringLiteral("Regel %1 van het groep bestand groepen/%2.txt is geen paar en geen "
+                            "stilzit:\n%3\n\nHet groep bestand kan niet worden gebruikt.")
+          .arg(regel)
+          .arg(groep, tekst);
+    };
+    for (const auto &[groep, regel, tekst] :
+         {std::tuple{"01-01-2027 Groep C", 1, "1| Dhr. Jan+Piet Aa+2| Mevr. Els Bakker"},
+          std::tuple{"01-01-2027 Groep D", 2, "** Pauze **"}}) {
+      kies(groep);
+      QCOMPARE(p.takeBoxes(), QStringList({onleesbaar(groep, regel, tekst)}));
+      QCOMPARE(w->samenstelling.aantal(), 0);
+      QVERIFY(w->txtNaamBestand->text().isEmpty());
+      QCOMPARE(row(w->namen, 2), QStringLiteral("2|Mevr.|Els|Bakker|els@club.test"));
+      // It stays chosen, so that it can be deleted.
+      QCOMPARE(w->lstGroepBestand->selectedItems().value(0)->text(), QString(groep));
+      QVERIFY(w->cmdWisGroepen->isEnabled());
+    }
+    // The English sit-out line with blanks around it is the sit-out entry:
+    // three entries, one of them the sit-out line, make the warning.
+    kies("01-01-2027 Groep E");
+    QCOMPARE(p.takeBoxes(), QStringList());
+    QCOMPARE(w->samenstelling.aantal(), 3);
+    QVERIFY(w->samenstelling.entries[1].stilzit);
+    QVERIFY(!w->cmdStilzitter->isEnabled());
+    QVERIFY(w->lblKanNiet->isVisible());
   }
 
   // Escape, Back, the close box and another names file or group file ask

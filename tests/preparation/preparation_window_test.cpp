@@ -68,6 +68,8 @@ private slots:
   void startFileChoosesWayOfEntry();
   void unusableSchemaAtStart_data();
   void unusableSchemaAtStart();
+  void groupCheckedAtStart_data();
+  void groupCheckedAtStart();
   void startThatCannotWriteStays();
   void startOnAFullDisk();
   void aTitleThatCannotTakeTheNewDate();
@@ -155,18 +157,27 @@ void TestFrmZemlo04::groupShowsPairs_data() {
   QTest::addColumn<QString>("stilzit");
   QTest::newRow("seven, no sit-out line") << kZevenParen << "8"
                                           << "8";
-  QTest::newRow("eight, fifth sits out")
-      << QByteArray("a\r\nb\r\nc\r\nd\r\n***** Stilzit *****\r\nf\r\ng\r\nh\r\n") << "8"
-      << "5";
+  // Pair lines a to h, and the sit-out line.
+  const auto groep = [](const QStringList &regels) {
+    QByteArray uit;
+    for (const QString &r : regels)
+      uit += (r.size() == 1 ? QStringLiteral("1| %1+2| %1").arg(r) : r).toLatin1() + "\r\n";
+    return uit;
+  };
+  const QString s = QStringLiteral("***** Stilzit *****");
+  QTest::newRow("eight, fifth sits out") << groep({"a", "b", "c", "d", s, "f", "g", "h"}) << "8"
+                                         << "5";
+  // The sit-out line, blanks at its ends aside, in either language.
   QTest::newRow("sit-out line with a blank after it")
-      << QByteArray("a\r\nb\r\nc\r\nd\r\n***** Stilzit ***** \r\nf\r\ng\r\nh\r\n") << "8"
-      << "Geen";
-  QTest::newRow("seven with a sit-out line")
-      << QByteArray("a\r\n***** Stilzit *****\r\nc\r\nd\r\ne\r\nf\r\ng\r\n") << "8"
-      << "8";
-  QTest::newRow("blank lines not counted")
-      << QByteArray("a\r\n\r\n  \r\nb\r\n***** Stilzit *****\r\nd\r\n") << "4"
+      << groep({"a", "b", "c", "d", s + u' ', "f", "g", "h"}) << "8"
+      << "5";
+  QTest::newRow("English sit-out line")
+      << groep({"a", "b", " ***** Pair don't play *****", "d"}) << "4"
       << "3";
+  QTest::newRow("seven with a sit-out line") << groep({"a", s, "c", "d", "e", "f", "g"}) << "8"
+                                             << "8";
+  QTest::newRow("blank lines not counted") << groep({"a", "", "  ", "b", s, "d"}) << "4"
+                                           << "3";
   QTest::newRow("empty file") << QByteArray() << "0"
                               << "Geen";
 }
@@ -278,7 +289,8 @@ void TestFrmZemlo04::makerSchemasReadWhole() {
   for (int paren = 4; paren <= 26; paren += 2) {
     QByteArray lijst;
     for (int p = 1; p <= paren; ++p)
-      lijst += "Paar " + QByteArray::number(p) + "\r\n";
+      lijst += QByteArray::number(2 * p - 1) + "| Paar+" + QByteArray::number(2 * p) + "| " +
+               QByteArray::number(p) + "\r\n";
     m_folder->write(QStringLiteral("groepen/") + groepNaam(paren) + QStringLiteral(".txt"), lijst);
   }
   QVERIFY(open());
@@ -432,6 +444,12 @@ void TestFrmZemlo04::refusals_data() {
                                                 << "Het gekozen groep bestand is opgeslagen in een "
                                                    "andere taal.\nStel de juiste taal in of kies "
                                                    "een ander groep bestand met in de naam Groep";
+  QTest::newRow("216 a line it cannot read")
+      << "lstGroepBestand"
+      << "08-11-2023 Groep E"
+      << "Regel 2 van het groep bestand groepen/08-11-2023 Groep E.txt is geen paar en geen "
+         "stilzit:\n1| Dhr. Jan+Piet Aa+2| Mevr. Els Bakker\n\nHet groep bestand kan niet worden "
+         "gebruikt.";
   QTest::newRow("124 results file of the other language")
       << "lstInvoer"
       << "08-11-2023 Groep C Result"
@@ -450,6 +468,8 @@ void TestFrmZemlo04::refusals() {
                   "x Uitslag\r\n8\r\n8\r\n6\r\n4\r\nS\r\n0\r\n");
   m_folder->write("groepen/08-11-2023 groep B.txt", kZevenParen);
   m_folder->write("invoer/08-11-2023 Groep C Result.txt", "x\r\n8\r\n8\r\n6\r\n4\r\nS\r\n0\r\n");
+  m_folder->write("groepen/08-11-2023 Groep E.txt",
+                  "1| Aa+2| Bb\r\n1| Dhr. Jan+Piet Aa+2| Mevr. Els Bakker\r\n");
   QVERIFY(open());
   auto *list = get<QListWidget>(qPrintable(lijst));
   click(list, naam);
@@ -861,6 +881,66 @@ void TestFrmZemlo04::unusableSchemaAtStart() {
   QVERIFY(!m_folder->exists("start.txt"));
 }
 
+void TestFrmZemlo04::groupCheckedAtStart_data() {
+  QTest::addColumn<QByteArray>("inhoud"); // the group file at Start; "-" gone, "?" unreadable
+  QTest::addColumn<bool>("nieuw");
+  QTest::addColumn<QString>("tekst");
+  const QString weg = QStringLiteral("Bestand <08-11-2023 Groep A> niet gevonden.");
+  QTest::newRow("gone") << QByteArray("-") << true << weg;
+  QTest::newRow("gone, earlier evening") << QByteArray("-") << false << weg;
+  QTest::newRow("cannot be read")
+      << QByteArray("?") << true
+      << "Het bestand groepen/08-11-2023 Groep A.txt kan niet worden gelezen.\nControleer de "
+         "rechten van het bestand en probeer het opnieuw.";
+  QTest::newRow("a line it cannot read")
+      << QByteArray(kZevenParen + "15| o|p+16| q\r\n") << true
+      << "Regel 8 van het groep bestand groepen/08-11-2023 Groep A.txt is geen paar en geen "
+         "stilzit:\n15| o|p+16| q\n\nHet groep bestand kan niet worden gebruikt.";
+}
+
+// The group is checked before anything is written, as the schema is: a group
+// file that went or changed since it was chosen is named and Start writes
+// neither start.txt nor a results file.
+void TestFrmZemlo04::groupCheckedAtStart() {
+  QFETCH(QByteArray, inhoud);
+  QFETCH(bool, nieuw);
+  QFETCH(QString, tekst);
+  setUpFolder(10);
+  const QByteArray kop = "08-11-2023 Groep A Uitslag\r\n8\r\n8\r\n6\r\n4\r\n08 Paren 06 Ronden "
+                         "Howell\r\n0\r\n";
+  m_folder->write("groepen/08-11-2023 Groep A.txt", kZevenParen);
+  m_folder->write("schema/10/08 Paren 06 Ronden Howell.txt",
+                  testing::passendSchema("schema/10/08 Paren 06 Ronden Howell.txt"));
+  if (!nieuw)
+    m_folder->write("invoer/08-11-2023 Groep A Uitslag.txt", kop);
+  QVERIFY(open());
+  if (nieuw) {
+    click(get<QListWidget>("lstGroepBestand"), "08-11-2023 Groep A");
+    click(get<QListWidget>("lstSchema"), "08 Paren 06 Ronden Howell");
+  } else {
+    click(get<QListWidget>("lstInvoer"), "08-11-2023 Groep A Uitslag");
+  }
+  QVERIFY(m_boxes->boxes.isEmpty());
+  const QString groep = m_folder->path("groepen/08-11-2023 Groep A.txt");
+  QFile::remove(groep);
+  if (inhoud == "?") {
+    m_folder->write("groepen/08-11-2023 Groep A.txt", kZevenParen);
+    platform::setUnreadableFiles({groep});
+  } else if (inhoud != "-") {
+    m_folder->write("groepen/08-11-2023 Groep A.txt", inhoud);
+  }
+  QTest::mouseClick(get<QPushButton>("cmdStart"), Qt::LeftButton);
+  platform::setUnreadableFiles({});
+  QCOMPARE(m_boxes->boxes.size(), 1);
+  QCOMPARE(m_boxes->boxes.last().text, tekst);
+  QVERIFY(m_prep && m_prep->isEnabled());
+  QVERIFY(!m_folder->exists("start.txt"));
+  QCOMPARE(QDir(m_folder->path("invoer")).entryList(QDir::Files),
+           nieuw ? QStringList() : QStringList({"08-11-2023 Groep A Uitslag.txt"}));
+  if (!nieuw)
+    QCOMPARE(m_folder->read("invoer/08-11-2023 Groep A Uitslag.txt"), kop);
+}
+
 void TestFrmZemlo04::startThatCannotWriteStays() {
   setUpFolder(10);
   m_folder->write("groepen/08-11-2023 Groep A.txt", kZevenParen);
@@ -992,6 +1072,7 @@ void TestFrmZemlo04::startKeepsResultsFileInAnyCase() {
   const QByteArray kop = "08-11-2023 Groep A Uitslag\r\n8\r\n8\r\n6\r\n4\r\n08 paren 06 ronden "
                          "howell\r\n0\r\nbody\r\n";
   m_folder->write("invoer/08-11-2023 Groep A Uitslag.TXT", kop);
+  m_folder->write("groepen/08-11-2023 Groep A.txt", kZevenParen);
   m_folder->write("schema/10/08 Paren 06 Ronden Howell.txt",
                   testing::passendSchema("schema/10/08 Paren 06 Ronden Howell.txt"));
   QVERIFY(open());

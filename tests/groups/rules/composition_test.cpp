@@ -79,7 +79,10 @@ private slots:
     QTest::newRow("letter case aside") << 3 << " mevr. els JANSEN" << 3;
     QTest::newRow("empty title") << 2 << "  Piet de Jong" << 2;
     QTest::newRow("another name") << 3 << " Mevr. Els de Wit" << -1;
-    QTest::newRow("name of another number") << 4 << " Mevr. Els Jansen" << -1;
+    // A names file renumbered since: the name alone finds the player, when
+    // exactly one bears it and is free.
+    QTest::newRow("name of another number") << 4 << " Mevr. Els Jansen" << 3;
+    QTest::newRow("name alone, letter case aside") << 9 << " DHR. KEES SMIT" << 6;
     QTest::newRow("a prefix of the name") << 4 << " Dhr. Jan" << -1;
     QTest::newRow("number past the players") << 7 << " Dhr. Jan Bakker" << -1;
     QTest::newRow("no number") << 0 << " Dhr. Jan Bakker" << -1;
@@ -224,6 +227,106 @@ private slots:
     z.s.herlaad(regels, {});
     QCOMPARE(z.s.mailRegels(),
              QStringList({"1|Dhr.|Jan|Bakker|jan@bakker.nl", "2||Piet|de Jong|"}));
+  }
+
+  // A names file renumbered since the group was saved (a player added before
+  // the others): every player of the group is found by name, is not offered
+  // again, and is written with their number of now, in both files.
+  void reloadAfterRenumbering() {
+    NamenBestand namen = club();
+    namen.spelers.prepend({"Dhr.", "Adam", "A", "adam@a.nl"});
+    Werk w;
+    w.s.leesNamen(namen);
+    QVector<GroepRegel> regels;
+    for (const QString r : {"1| Dhr. Jan Bakker+3| Mevr. Els Jansen", "***** Stilzit *****",
+                            "2|  Piet de Jong+5| Mevr. Anna de Vries"})
+      regels.append(leesGroepRegel(r));
+    const QStringList oud = {"1|Dhr.|Jan|Bakker|jan@bakker.nl",
+                             "3|Mevr.|Els|Jansen|els.jansen@voorbeeld.nl", "2||Piet|de Jong|",
+                             "5|Mevr.|Anna|de Vries|anna@devries.nl"};
+    QCOMPARE(w.s.herlaad(regels, oud), QStringList());
+    for (int taken : {2, 3, 4, 6})
+      QCOMPARE(w.s.kiesSpeler(taken), -1);
+    QCOMPARE(w.s.groepRegels(),
+             QStringList({"2| Dhr. Jan Bakker+4| Mevr. Els Jansen", "***** Stilzit *****",
+                          "3|  Piet de Jong+6| Mevr. Anna de Vries"}));
+    QCOMPARE(w.s.mailRegels(),
+             QStringList({"2|Dhr.|Jan|Bakker|jan@bakker.nl",
+                          "4|Mevr.|Els|Jansen|els.jansen@voorbeeld.nl", "3||Piet|de Jong|",
+                          "6|Mevr.|Anna|de Vries|anna@devries.nl"}));
+    // Taken out, the pair gives back the players of now.
+    QVERIFY(w.s.neemUit(0));
+    QCOMPARE(w.rij(2), QStringLiteral("2|Dhr.|Jan|Bakker|jan@bakker.nl"));
+    QCOMPARE(w.rij(1), QStringLiteral("1|Dhr.|Adam|A|adam@a.nl"));
+  }
+
+  // A player who cannot be matched (no player, or more than one, bears the
+  // name, or the one who does is in the group already) stays as the line
+  // has them, and the line is named. No number stands for two players in
+  // either file: one that does is replaced by one that stands for none.
+  void reloadPlayersNotMatched_data() {
+    QTest::addColumn<QStringList>("groep");
+    QTest::addColumn<QStringList>("companion");
+    QTest::addColumn<int>("kies"); // a player picked into a new pair with player 6; 0 none
+    QTest::addColumn<QStringList>("nietGevonden");
+    QTest::addColumn<QStringList>("regels");
+    QTest::addColumn<QStringList>("mail");
+    QTest::newRow("another name under the number")
+        << QStringList{"1| Dhr. Jan Bakker+3| Mevr. Els de Wit"}
+        << QStringList{"3|Mevr.|Els|de Wit|els@wit.nl"} << 0
+        << QStringList{"1| Dhr. Jan Bakker+3| Mevr. Els de Wit"}
+        << QStringList{"1| Dhr. Jan Bakker+3| Mevr. Els de Wit"}
+        << QStringList{"1|Dhr.|Jan|Bakker|jan@bakker.nl", "3|Mevr.|Els|de Wit|els@wit.nl"};
+    QTest::newRow("its number picked for another player")
+        << QStringList{"1| Dhr. Jan Bakker+3| Mevr. Els de Wit"}
+        << QStringList{"3|Mevr.|Els|de Wit|els@wit.nl"} << 3
+        << QStringList{"1| Dhr. Jan Bakker+3| Mevr. Els de Wit"}
+        << QStringList{"1| Dhr. Jan Bakker+7| Mevr. Els de Wit",
+                       "3| Mevr. Els Jansen+6| Dhr. Kees Smit"}
+        << QStringList{"1|Dhr.|Jan|Bakker|jan@bakker.nl", "7|Mevr.|Els|de Wit|els@wit.nl",
+                       "3|Mevr.|Els|Jansen|els.jansen@voorbeeld.nl",
+                       "6|Dhr.|Kees|Smit|kees@smit.nl"};
+    QTest::newRow("the same player twice")
+        << QStringList{"1| Dhr. Jan Bakker+2|  Piet de Jong",
+                       "1| Dhr. Jan Bakker+5| Mevr. Anna de Vries"}
+        << QStringList{} << 0 << QStringList{"1| Dhr. Jan Bakker+5| Mevr. Anna de Vries"}
+        << QStringList{"1| Dhr. Jan Bakker+2|  Piet de Jong",
+                       "7| Dhr. Jan Bakker+5| Mevr. Anna de Vries"}
+        << QStringList{"1|Dhr.|Jan|Bakker|jan@bakker.nl", "2||Piet|de Jong|",
+                       "5|Mevr.|Anna|de Vries|anna@devries.nl"};
+    QTest::newRow("two numbers past the list, one the same")
+        << QStringList{"9| Dhr. X Y+8| Dhr. Z Z", "9| Dhr. Q Q+2|  Piet de Jong"}
+        << QStringList{"9|Dhr.|X|Y|x@y.nl"} << 0
+        << QStringList{"9| Dhr. X Y+8| Dhr. Z Z", "9| Dhr. Q Q+2|  Piet de Jong"}
+        << QStringList{"9| Dhr. X Y+8| Dhr. Z Z", "7| Dhr. Q Q+2|  Piet de Jong"}
+        << QStringList{"9|Dhr.|X|Y|x@y.nl", "2||Piet|de Jong|"};
+  }
+  void reloadPlayersNotMatched() {
+    QFETCH(QStringList, groep);
+    QFETCH(QStringList, companion);
+    QFETCH(int, kies);
+    QFETCH(QStringList, nietGevonden);
+    QFETCH(QStringList, regels);
+    QFETCH(QStringList, mail);
+    Werk w;
+    QVector<GroepRegel> gelezen;
+    for (const QString &r : groep)
+      gelezen.append(leesGroepRegel(r));
+    QCOMPARE(w.s.herlaad(gelezen, companion), nietGevonden);
+    if (kies)
+      w.paar(kies, 6);
+    QCOMPARE(w.s.groepRegels(), regels);
+    QCOMPARE(w.s.mailRegels(), mail);
+  }
+
+  // A name borne by two players of the names file finds neither.
+  void aNameBorneTwiceFindsNobody() {
+    NamenBestand namen = club();
+    namen.spelers.append({"Dhr.", "Jan", "Bakker", "jan2@bakker.nl"});
+    Werk w;
+    w.s.leesNamen(namen);
+    QCOMPARE(vindSpeler(w.s.namenLijst, {9, " Dhr. Jan Bakker"}), -1);
+    QCOMPARE(vindSpeler(w.s.namenLijst, {7, " Dhr. Jan Bakker"}), 7);
   }
 
   // A group composed and not saved, which leaving or another names file
@@ -401,12 +504,13 @@ private slots:
     BAS_Zemlo::iTaal = 11;
     QCOMPARE(aantalParenTekst(1), QStringLiteral("1 Pair in group"));
     QCOMPARE(aantalParenTekst(8), QStringLiteral("8 Pairs in group"));
-    // A sit-out line of the other language makes no warning.
+    // A sit-out line of the other language is the sit-out line too.
     Werk w;
-    w.paar(1, 2);
-    w.paar(3, 4);
-    w.s.entries.append({"***** Stilzit *****", "***** Stilzit *****", true, {}});
-    QVERIFY(w.s.heeftStilzit() && !w.s.kanNiet());
+    w.s.herlaad({leesGroepRegel("1| Dhr. Jan Bakker+2|  Piet de Jong"),
+                 leesGroepRegel("3| Mevr. Els Jansen+4| Dhr. Jan Jansen"),
+                 leesGroepRegel("***** Stilzit ***** ")},
+                {});
+    QVERIFY(w.s.heeftStilzit() && w.s.kanNiet());
   }
 
   void groupLetterWraps_data() {

@@ -156,6 +156,70 @@ private slots:
              QStringLiteral("2|  Piet de Jong+5| Mevr. Anna de Vries"));
   }
 
+  // The sit-out line, as every reader of group files tells it: the sit-out
+  // line of either language once the blanks at its ends are removed.
+  void sitOutLine_data() {
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QString>("regel");
+    QTest::addColumn<bool>("stilzit");
+    QTest::newRow("Dutch") << 10 << "***** Stilzit *****" << true;
+    QTest::newRow("a blank after it") << 10 << "***** Stilzit ***** " << true;
+    QTest::newRow("blanks and a tab around it") << 10 << "  ***** Stilzit *****\t" << true;
+    QTest::newRow("English in Dutch") << 10 << "***** Pair don't play *****" << true;
+    QTest::newRow("Dutch in English") << 11 << " ***** Stilzit *****" << true;
+    QTest::newRow("blanks inside") << 10 << "*****  Stilzit *****" << false;
+    QTest::newRow("other letter case") << 10 << "***** stilzit *****" << false;
+    QTest::newRow("fewer stars") << 10 << "** Stilzit **" << false;
+    QTest::newRow("stars in a pair line") << 10 << "1| A**+2| B" << false;
+  }
+  void sitOutLine() {
+    QFETCH(int, taal);
+    QFETCH(QString, regel);
+    QFETCH(bool, stilzit);
+    BAS_Zemlo::iTaal = taal;
+    QCOMPARE(isStilzitRegel(regel), stilzit);
+    const GroepRegel g = leesGroepRegel(regel);
+    QCOMPARE(g.stilzit, stilzit);
+    // Any other line holding "**" cannot be read.
+    QCOMPARE(g.leesbaar, stilzit);
+  }
+
+  // A pair line is "<number>|<name>+<number>|<name>": whole numbers, no
+  // further "+" or "|", no "**". Anything else cannot be read back.
+  void pairLineFormat_data() {
+    QTest::addColumn<QString>("regel");
+    QTest::addColumn<bool>("leesbaar");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::newRow("as written") << "3| Dhr. Voornaam Achternaam+7| Mevr. Voornaam Achternaam"
+                                << true << 3 << 7;
+    QTest::newRow("blanks around a number") << "1| A+ 002 | B" << true << 1 << 2;
+    QTest::newRow("empty title") << "2|  Piet de Jong+5| Mevr. Anna de Vries" << true << 2 << 5;
+    QTest::newRow("a plus in a name")
+        << "1| Dhr. Jan+Piet Aa+2| Mevr. Els Bakker" << false << 1 << 0;
+    QTest::newRow("a bar in a name") << "1| Dhr.|Jan+2| B" << false << 1 << 2;
+    QTest::newRow("one player") << "2|" << false << 2 << 0;
+    QTest::newRow("no numbers") << "garbage" << false << 0 << 0;
+    QTest::newRow("number 0") << "0| A+2| B" << false << 0 << 2;
+    QTest::newRow("not a number") << "x| A+2| B" << false << 0 << 2;
+    QTest::newRow("beyond any names file") << "4294967297| A+2| B" << false << 0 << 2;
+    QTest::newRow("stars in a name") << "1| A **+2| B" << false << 1 << 2;
+  }
+  void pairLineFormat() {
+    QFETCH(QString, regel);
+    QFETCH(bool, leesbaar);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    BAS_Zemlo::iTaal = 10;
+    const GroepRegel g = leesGroepRegel(regel);
+    QCOMPARE(g.leesbaar, leesbaar);
+    QVERIFY(!g.stilzit);
+    QCOMPARE(g.a.nummer, a);
+    QCOMPARE(g.b.nummer, b);
+    // The program writes no name that would make its line unreadable.
+    QCOMPARE(naamPastInGroep(g.a.naam) && naamPastInGroep(g.b.naam) && a > 0 && b > 0, leesbaar);
+  }
+
   void readsHandEditedGroup() {
     testing::ProgramFolder folder;
     BAS_Zemlo::iTaal = 10;
@@ -165,6 +229,17 @@ private slots:
     QVERIFY(r);
     QCOMPARE(r->size(), 4);
     QVERIFY(r->at(1).stilzit);
+    // Each entry knows its line in the file, blank lines counted; the
+    // first that cannot be read is named by it.
+    QCOMPARE(r->at(1).plaats, 4);
+    const GroepRegel *fout = onleesbareRegel(*r);
+    QVERIFY(fout);
+    QCOMPARE(fout->plaats, 5);
+    QCOMPARE(onleesbareRegelTekst(QStringLiteral("groepen/x Groep A.txt"), *fout),
+             QStringLiteral("Regel 5 van het groep bestand groepen/x Groep A.txt is geen paar en "
+                            "geen stilzit:\ngarbage\n\nHet groep bestand kan niet worden "
+                            "gebruikt."));
+    QVERIFY(!onleesbareRegel(r->mid(0, 2)));
     QCOMPARE(r->at(2).a.nummer, 0);
     QCOMPARE(r->at(3).a.nummer, 2);
     QCOMPARE(r->at(3).b.nummer, 0);

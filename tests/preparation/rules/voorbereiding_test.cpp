@@ -2,6 +2,7 @@
 // pairs of a group, the spinners, choosing a schema and when Start may run.
 #include "common/testsupport.h"
 #include "frame/bas_zemlo.h"
+#include "platform/files.h"
 #include "preparation/schemalijst.h"
 #include "preparation/voorbereiding.h"
 
@@ -19,6 +20,8 @@ private slots:
   void pairsOfGroup_data();
   void pairsOfGroup();
   void groupFileRead();
+  void groupForStart_data();
+  void groupForStart();
   void spinnerWraps_data();
   void spinnerWraps();
   void spinnerSteps_data();
@@ -44,8 +47,15 @@ void TestVoorbereiding::pairsOfGroup_data() {
       << QStringList{"a", "b", "c", "d", "e", "f", "g"} << 8 << 8;
   QTest::newRow("eight, fifth sits out")
       << QStringList{"a", "b", "c", "d", s, "f", "g", "h"} << 8 << 5;
+  // The sit-out line is told as the groups window tells it: blanks at its
+  // ends aside, in either language; no other line with "**" sits out.
   QTest::newRow("sit-out line with a blank after it")
-      << QStringList{"a", "b", "c", "d", s + u' ', "f", "g", "h"} << 8 << 0;
+      << QStringList{"a", "b", "c", "d", s + u' ', "f", "g", "h"} << 8 << 5;
+  QTest::newRow("sit-out line with blanks before it")
+      << QStringList{"a", "b", "  " + s, "d"} << 4 << 3;
+  QTest::newRow("English sit-out line")
+      << QStringList{"a", "***** Pair don't play *****\t", "c", "d"} << 4 << 2;
+  QTest::newRow("other stars") << QStringList{"a", "** Stilzit **", "c", "d"} << 4 << 0;
   QTest::newRow("odd with a sit-out line: the extra pair sits out")
       << QStringList{"a", s, "c", "d", "e", "f", "g"} << 8 << 8;
   QTest::newRow("blank lines are not counted") << QStringList{"a", "", "  ", "b", s, "d"} << 4 << 3;
@@ -56,7 +66,7 @@ void TestVoorbereiding::pairsOfGroup() {
   QFETCH(QStringList, regels);
   QFETCH(int, paren);
   QFETCH(int, stilzit);
-  const GroepParen telling = TelParen(regels, QStringLiteral("***** Stilzit *****"));
+  const GroepParen telling = TelParen(regels);
   QCOMPARE(telling.paren, paren);
   QCOMPARE(telling.stilzit, stilzit);
 }
@@ -75,6 +85,50 @@ void TestVoorbereiding::groupFileRead() {
   Voorbereiding staat;
   staat.kiesGroep(QStringLiteral("2023-11-08 Group A"), {8, 0});
   QCOMPARE(staat.stilzit, QStringLiteral("No"));
+}
+
+// What Start checks of the group before anything is written.
+void TestVoorbereiding::groupForStart_data() {
+  QTest::addColumn<QByteArray>("inhoud"); // "-" no file, "?" a file that cannot be read
+  QTest::addColumn<bool>("nieuw");
+  QTest::addColumn<QString>("tekst");
+  const QByteArray goed = "1| Aa+2| Bb\r\n***** Stilzit ***** \r\n3| Cc+4| Dd\r\n";
+  const QByteArray plus = "1| Aa+2| Bb\r\n\r\n1| Dhr. Jan+Piet Aa+2| Mevr. Els Bakker\r\n";
+  const QString weg = "Bestand <08-11-2023 Groep A> niet gevonden.";
+  QTest::newRow("readable") << goed << true << QString();
+  QTest::newRow("gone") << QByteArray("-") << true << weg;
+  QTest::newRow("gone, earlier evening") << QByteArray("-") << false << weg;
+  QTest::newRow("empty") << QByteArray() << true << weg;
+  QTest::newRow("cannot be read")
+      << QByteArray("?") << true
+      << "Het bestand groepen/08-11-2023 Groep A.txt kan niet worden gelezen.\nControleer de "
+         "rechten van het bestand en probeer het opnieuw.";
+  QTest::newRow("a plus in a name")
+      << plus << true
+      << "Regel 3 van het groep bestand groepen/08-11-2023 Groep A.txt is geen paar en geen "
+         "stilzit:\n1| Dhr. Jan+Piet Aa+2| Mevr. Els Bakker\n\nHet groep bestand kan niet "
+         "worden gebruikt.";
+  QTest::newRow("a plus in a name, earlier evening") << plus << false << QString();
+  QTest::newRow("stars that are no sit-out line")
+      << QByteArray("1| Aa+2| Bb\r\n** Stilzit **\r\n") << true
+      << "Regel 2 van het groep bestand groepen/08-11-2023 Groep A.txt is geen paar en geen "
+         "stilzit:\n** Stilzit **\n\nHet groep bestand kan niet worden gebruikt.";
+}
+
+void TestVoorbereiding::groupForStart() {
+  QFETCH(QByteArray, inhoud);
+  QFETCH(bool, nieuw);
+  QFETCH(QString, tekst);
+  testing::ProgramFolder folder;
+  BAS_Zemlo::iTaal = 10;
+  const QString groep = QStringLiteral("08-11-2023 Groep A");
+  if (inhoud != "-")
+    folder.write("groepen/" + groep + ".txt",
+                 inhoud == "?" ? QByteArray("1| Aa+2| Bb\r\n") : inhoud);
+  if (inhoud == "?")
+    platform::setUnreadableFiles({folder.path("groepen/" + groep + ".txt")});
+  QCOMPARE(GroepFoutTekst(groep, nieuw), tekst);
+  platform::setUnreadableFiles({});
 }
 
 void TestVoorbereiding::spinnerWraps_data() {
