@@ -5,6 +5,7 @@
 #include "rounds_fixture.h"
 
 #include "common/echteboxen.h"
+#include "common/invoergevallen.h"
 #include "frame/bas_zemlo.h"
 #include "platform/grid.h"
 #include "platform/gridview.h"
@@ -220,13 +221,18 @@ private slots:
   }
 
   // Klaar runs the ENTER step again on every row: a score changed without
-  // ENTER is mirrored and tested before it is stored.
+  // ENTER is mirrored and tested before it is stored, and shown first: the
+  // next Klaar stores it.
   void klaarRerunsEnter() {
     Program p;
     frmZemlo07 *w = p.open();
     QVERIFY(w);
     typeSlip(w, {"42", "62"});
     vakNZ(w, 0)->setText(QStringLiteral("45"));
+    w->cmdSpelKlaar->click();
+    QCOMPARE(rows(w), QStringList({"450|-450", "620|-620"}));
+    QVERIFY(w->optRonde[0]->isChecked());
+    QVERIFY(!p.folder.read(p.invoer()).contains("450"));
     w->cmdSpelKlaar->click();
     QCOMPARE(body(p).at(0), QStringLiteral("*1- 4|450|-450~*2- 6~*3- 5"));
     w->optRonde[0]->click();
@@ -874,6 +880,65 @@ private slots:
     click(w->cmdTerug);
     testing::flushDeletes();
     QVERIFY(!findWindow(QStringLiteral("frmZemlo07")));
+  }
+
+  // What is stored is what the two boxes of a row showed, however the slip
+  // is stored or left (the cases are shared with the entry per board).
+  void storedAsShown_data() {
+    QTest::addColumn<int>("geval");
+    const QVector<testing::InvoerGeval> gevallen = testing::InvoerGevallen();
+    for (int i = 0; i < gevallen.size(); ++i) {
+      if (gevallen.at(i).perRonde)
+        QTest::newRow(gevallen.at(i).naam) << i;
+    }
+  }
+  void storedAsShown() {
+    QFETCH(int, geval);
+    // The first row of the first slip: board 1, pairs 1 and 4, nobody
+    // vulnerable; its other row holds board 2's score.
+    class Raam : public testing::InvoerRaam {
+    public:
+      QWidget *open(const QString &opgeslagen) override {
+        const QByteArray rij =
+            opgeslagen == "|" ? QByteArray("*1- 4") : "*1- 4|" + opgeslagen.toLatin1();
+        m_p = std::make_unique<Program>(
+            10, AvondOpzet{0, 2,
+                           rij + "~*2- 6~*3- 5\r\n*1- 4|620|-620~*2- 6~*3- 5\r\n"
+                                 "*2 - 5~*3- 4~*1- 6\r\n*2 - 5~*3- 4~*1- 6\r\n"
+                                 "*3- 6~*1- 5~*2- 4\r\n*3- 6~*1- 5~*2- 4\r\n"});
+        m_w = m_p->open();
+        return m_w;
+      }
+      QLineEdit *vak(bool ow) const override { return ow ? vakOW(m_w, 0) : vakNZ(m_w, 0); }
+      QWidget *klaar() const override { return m_w->cmdSpelKlaar; }
+      QWidget *ander() const override { return m_w->optRonde[1]; }
+      QWidget *terug() const override { return m_w->cmdTerug; }
+      bool rijOpen() const override {
+        return m_w && m_w->optRonde[0]->isChecked() &&
+               m_w->cmdRonde[0]->palette().color(QPalette::Button) == QColor(0xFF, 0xFF, 0xC0);
+      }
+      QString melding(const QString &code) const override {
+        if (code == "186")
+          return "Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt u ze nu "
+                 "opslaan?";
+        if (code.startsWith("92:"))
+          return "De score <" + code.mid(3) + "> bestaat niet.";
+        if (code.startsWith("91:"))
+          return "De score <" + code.mid(3) +
+                 "> klopt niet met de kwetsbaarheid.\nDit moet u zelf aanpassen.";
+        return "De slip 1 - 4 (1-2) van ronde 1 kan nog niet worden opgeslagen: niet elk spel "
+               "heeft een score.\nVul de ontbrekende scores in.";
+      }
+      QString bewaard() const override {
+        const QString veld = body(*m_p).at(0).section(u'~', 0, 0);
+        return veld.contains(u'|') ? veld.section(u'|', 1) : QStringLiteral("|");
+      }
+
+    private:
+      std::unique_ptr<Program> m_p;
+      QPointer<frmZemlo07> m_w;
+    } raam;
+    testing::SpeelInvoerGeval(raam, testing::InvoerGevallen().at(geval));
   }
 
   // In English the letter D presses Done and K is only a key.

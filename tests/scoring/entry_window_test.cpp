@@ -2,6 +2,7 @@
 // ENTER and the arrows, Klaar, Wis spel, exchanged pairs, the grid, the
 // re-scoring on opening, the result, and the results file it writes.
 #include "common/echteboxen.h"
+#include "common/invoergevallen.h"
 #include "common/orakels.h"
 #include "common/testsupport.h"
 #include "common/vensters.h"
@@ -181,6 +182,8 @@ private slots:
   void eastWestChangedAlone();
   void clearedBoardStaysCleared();
   void klaarRefusesWhatCannotBeRead();
+  void storedAsShown_data();
+  void storedAsShown();
 
 private:
   void schrijf(const QStringList &regels, const QString &stilzit = "Geen",
@@ -1872,6 +1875,62 @@ void TestFrmZemlo06::klaarRefusesWhatCannotBeRead() {
   klik(w->cmdSpel[1]);
   QCOMPARE(vakNZ(w, 0)->text(), QString("420"));
   QCOMPARE(vakOW(w, 0)->text(), QString("-420"));
+}
+
+// What is stored is what the two boxes of a row showed, however the board
+// is stored or left (the cases are shared with the entry per round).
+void TestFrmZemlo06::storedAsShown_data() {
+  QTest::addColumn<int>("geval");
+  const QVector<testing::InvoerGeval> gevallen = testing::InvoerGevallen();
+  for (int i = 0; i < gevallen.size(); ++i) {
+    if (gevallen.at(i).perSpel)
+      QTest::newRow(gevallen.at(i).naam) << i;
+  }
+}
+
+void TestFrmZemlo06::storedAsShown() {
+  QFETCH(int, geval);
+  // The row of pairs 1 and 2 on board 1, nobody vulnerable.
+  class Raam : public testing::InvoerRaam {
+  public:
+    explicit Raam(TestFrmZemlo06 *t) : m_t(t) {}
+    QWidget *open(const QString &opgeslagen) override {
+      m_t->schrijf({QString("01*1|2|||%1|%2|0|0@3|6|||-100|100|1|3@5|4|||-100|100|1|3")
+                        .arg(opgeslagen.section(u'|', 0, 0), opgeslagen.section(u'|', 1, 1))});
+      frmZemlo06 *w = m_t->open();
+      if (!w)
+        return nullptr;
+      m_t->klik(w->cmdSpel[1]);
+      return w;
+    }
+    QLineEdit *vak(bool ow) const override { return ow ? vakOW(m_t->m_w, 0) : vakNZ(m_t->m_w, 0); }
+    QWidget *klaar() const override { return m_t->m_w->cmdSpelKlaar; }
+    QWidget *ander() const override { return m_t->m_w->cmdSpel[2]; }
+    QWidget *terug() const override { return m_t->m_w->cmdTerug; }
+    bool rijOpen() const override { return m_t->m_w && m_t->m_w->spelNummer() == 1; }
+    QString melding(const QString &code) const override {
+      if (code == "186")
+        return kVraag186;
+      if (code.startsWith("92:"))
+        return "De score <" + code.mid(3) + "> bestaat niet.";
+      if (code.startsWith("91:"))
+        return "De score <" + code.mid(3) +
+               "> klopt niet met de kwetsbaarheid.\nDit moet u zelf aanpassen.";
+      return "Spel 1 kan nog niet worden opgeslagen: niet elke tafel heeft een score.\nVul de "
+             "ontbrekende scores in.";
+    }
+    QString bewaard() const override {
+      for (const QString &regel : QString::fromLatin1(m_t->bestand()).split("\r\n")) {
+        if (regel.startsWith("01*"))
+          return regel.section(u'|', 4, 5);
+      }
+      return "|";
+    }
+
+  private:
+    TestFrmZemlo06 *m_t;
+  } raam(this);
+  testing::SpeelInvoerGeval(raam, testing::InvoerGevallen().at(geval));
 }
 
 #include "entry_window_test.moc"
