@@ -566,8 +566,14 @@ void frmZemlo06::cmdUitslag_Click() {
 }
 
 void frmZemlo06::cmdVulAllesIn_Click() {
-  if (!m_model || !rondVerlatenAf())
+  // The open board first: Yes stores it as Klaar does, No drops what was
+  // typed in it, Cancel fills nothing.
+  if (!m_model || !magWeg())
     return;
+  if (heeftOngenomen()) {
+    m_model->OpenSpel(intSpelNummer);
+    toonRijen();
+  }
   cmdVulAllesIn->hide();
   bHerberekenen = true;
   const QString titel = windowTitle();
@@ -589,13 +595,7 @@ void frmZemlo06::cmdVulAllesIn_Click() {
   // The boards it finished are on disk, as after Klaar.
   SlaInvoerOp();
   kleurKnoppen();
-  if (intSpelNummer != 0 && !m_model->IsKlaar(intSpelNummer)) {
-    // The open board keeps what was typed in it.
-    parkeer();
-    zetUitslagKnop();
-  } else {
-    naarVolgendSpel();
-  }
+  naarVolgendSpel();
 }
 
 // ---------------------------------------------------------------------------

@@ -184,6 +184,8 @@ private slots:
   void klaarRefusesWhatCannotBeRead();
   void storedAsShown_data();
   void storedAsShown();
+  void sampleFillAsksFirst_data();
+  void sampleFillAsksFirst();
 
 private:
   void schrijf(const QStringList &regels, const QString &stilzit = "Geen",
@@ -1931,6 +1933,55 @@ void TestFrmZemlo06::storedAsShown() {
     TestFrmZemlo06 *m_t;
   } raam(this);
   testing::SpeelInvoerGeval(raam, testing::InvoerGevallen().at(geval));
+}
+
+// The hidden sample fill asks first about the open board: Yes stores it as
+// Klaar does, No drops what was typed in it, Cancel fills nothing.
+void TestFrmZemlo06::sampleFillAsksFirst_data() {
+  QTest::addColumn<Qt::Key>("antwoord");
+  QTest::addColumn<QString>("bord1"); // the first row of board 1 in the file afterwards
+  QTest::newRow("Yes") << Qt::Key_Return << "-110|110";
+  QTest::newRow("No") << Qt::Key_N << "-100|100";
+  QTest::newRow("Cancel") << Qt::Key_Escape << "-100|100";
+}
+
+void TestFrmZemlo06::sampleFillAsksFirst() {
+  QFETCH(Qt::Key, antwoord);
+  QFETCH(QString, bord1);
+  const QString regel = "01*1|2|||-100|100|0|0@3|6|||-100|100|1|3@5|4|||-100|100|1|3";
+  schrijf({regel});
+  auto *w = open();
+  QVERIFY(w);
+  klik(w->cmdSpel[1]);
+  QCOMPARE(focus(), vakNZ(w, 0));
+  toets(Qt::Key_Backspace);
+  toets(Qt::Key_Backspace);
+  typ("10");
+  toets(Qt::Key_Return);
+  QCOMPARE(vakNZ(w, 0)->text() + "|" + vakOW(w, 0)->text(), QString("-110|110"));
+  toets(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+  {
+    testing::EchteBoxen boxen({antwoord});
+    klik(w->cmdVulAllesIn);
+    QCOMPARE(boxen.teksten, QStringList{kVraag186});
+  }
+  QVERIFY(testing::activeer(w));
+  const QStringList regels = QString::fromLatin1(bestand()).split("\r\n");
+  const auto eerste = std::find_if(regels.cbegin(), regels.cend(),
+                                   [](const QString &r) { return r.startsWith("01*"); });
+  QVERIFY(eerste != regels.cend());
+  QCOMPARE(eerste->section(u'|', 4, 5), bord1);
+  if (antwoord == Qt::Key_Escape) {
+    // Nothing filled: the board stays open with what was typed.
+    QCOMPARE(w->spelNummer(), 1);
+    QCOMPARE(vakNZ(w, 0)->text(), QString("-110"));
+    QCOMPARE(w->model()->Regels().size(), 1);
+    QVERIFY(w->cmdVulAllesIn->isVisible());
+  } else {
+    QVERIFY(w->model()->AlleKlaar());
+    QCOMPARE(w->spelNummer(), 0);
+    QCOMPARE(bestand(), Regels(Kop() + w->model()->Regels()));
+  }
 }
 
 #include "entry_window_test.moc"
