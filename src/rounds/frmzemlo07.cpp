@@ -48,6 +48,17 @@ void kleur(QWidget *w, std::uint32_t achter, std::uint32_t voor = kZwart) {
   venster::zetKleuren(w, achter, voor);
 }
 
+// A slip button: the window checks it, once the open slip may be left, so
+// that while the question about the open slip is asked its button is still
+// the one checked. A click, Space or an arrow key only reports the click.
+class SlipKnop : public QRadioButton {
+public:
+  using QRadioButton::QRadioButton;
+
+protected:
+  void nextCheckState() override {}
+};
+
 } // namespace
 
 frmZemlo07::frmZemlo07() : InvoerVenster(QStringLiteral("frmZemlo07")) {
@@ -155,18 +166,12 @@ void frmZemlo07::maakVenster() {
     cmdRonde.append(knop);
   }
   for (int t = 0; t < maten.tafels; ++t) {
-    auto *knop = new QRadioButton(this);
+    auto *knop = new SlipKnop(this);
     knop->setObjectName(QStringLiteral("optRonde%1").arg(t));
-    connect(knop, &QRadioButton::toggled, this, [this, t](bool aan) {
-      if (!aan)
-        return;
-      if (magWeg()) {
+    // Cancel leaves the open slip open and its button checked.
+    connect(knop, &QRadioButton::clicked, this, [this, t] {
+      if (t != m_slip && magWeg())
         optRonde_Click(t);
-      } else if (m_slip >= 0 && m_slip < optRonde.size()) {
-        // The open slip stays open, and its table stays chosen.
-        const QSignalBlocker stil(optRonde[m_slip]);
-        optRonde[m_slip]->setChecked(true);
-      }
     });
     optRonde.append(knop);
   }

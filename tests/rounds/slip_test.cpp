@@ -941,6 +941,48 @@ private slots:
     testing::SpeelInvoerGeval(raam, testing::InvoerGevallen().at(geval));
   }
 
+  // While the question about the open slip is asked, its button is still
+  // the one checked: the new slip's is checked only after Yes or No, and
+  // Cancel leaves the check where it was. A click and an arrow key alike.
+  void slipMarkWhileAsking_data() {
+    QTest::addColumn<bool>("pijl");
+    QTest::addColumn<Qt::Key>("antwoord");
+    QTest::newRow("click, Cancel") << false << Qt::Key_Escape;
+    QTest::newRow("click, No") << false << Qt::Key_N;
+    QTest::newRow("arrow, Cancel") << true << Qt::Key_Escape;
+    QTest::newRow("arrow, Yes") << true << Qt::Key_Return;
+  }
+  void slipMarkWhileAsking() {
+    QFETCH(bool, pijl);
+    QFETCH(Qt::Key, antwoord);
+    Program p;
+    frmZemlo07 *w = p.open();
+    QVERIFY(w);
+    typeSlip(w, {"42", "62"});
+    QList<int> gekozen; // the checked slip buttons while the box shows
+    {
+      testing::EchteBoxen boxen({antwoord});
+      boxen.voorToets = [&] {
+        for (int t = 0; t < w->optRonde.size(); ++t)
+          if (w->optRonde[t]->isChecked())
+            gekozen.append(t);
+      };
+      if (pijl) {
+        w->optRonde[0]->setFocus();
+        QTest::keyClick(w->optRonde[0], Qt::Key_Down);
+      } else {
+        QTest::mouseClick(w->optRonde[1], Qt::LeftButton);
+      }
+      QTRY_COMPARE(boxen.teksten.size(), 1);
+    }
+    QCOMPARE(gekozen, QList<int>{0});
+    const bool weg = antwoord != Qt::Key_Escape;
+    QCOMPARE(w->optRonde[0]->isChecked(), !weg);
+    QCOMPARE(w->optRonde[1]->isChecked(), weg);
+    QCOMPARE(w->lblPaar[0]->text().left(2), weg ? QStringLiteral("2.") : QStringLiteral("1."));
+    QCOMPARE(p.folder.read(p.invoer()).contains("*1- 4|420|-420~"), antwoord == Qt::Key_Return);
+  }
+
   // In English the letter D presses Done and K is only a key.
   void english() {
     Program p(11);
