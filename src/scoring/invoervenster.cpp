@@ -103,7 +103,9 @@ StapGevolg InvoerVenster::rondAf() {
 }
 
 bool InvoerVenster::magWeg() {
-  if (rondAf() == StapGevolg::Geweigerd)
+  // A score refused, or named by text 91, keeps the director in its box:
+  // the next try goes on with it as shown.
+  if (rondAf() >= StapGevolg::Gemeld)
     return false;
   return !heeftOngenomen() || MagVerlaten(this, [this] { return neemOver(); });
 }

@@ -87,8 +87,9 @@ protected:
   // refused a score (the control then does nothing).
   bool rondVerlatenAf();
   // Before the open board or slip is left: the waiting steps and the step
-  // of the box that has the focus; unless one refused a score, then, when
-  // it holds scores Klaar has not taken, text 186 (Yes takes them as Klaar
+  // of the box that has the focus; unless one refused a score or named one
+  // with text 91 (the focus then in its box), then, when it holds scores
+  // Klaar has not taken, text 186 (Yes takes them as Klaar
   // does, No drops them, Cancel stays). True when the window may go on.
   bool magWeg();
   // Before Klaar stores: the same steps; true when none refused or changed

@@ -157,6 +157,8 @@ bool IsHalfAangepast(const RijInvoer &rij) {
 StapGevolg Gevolg(const RijInvoer &voor, const StapUitkomst &na) {
   if (na.iTekst == 92)
     return StapGevolg::Geweigerd;
+  if (na.iTekst == 91)
+    return StapGevolg::Gemeld;
   if (na.iTekst != 0 || na.scoreNZ != voor.scoreNZ)
     return StapGevolg::Gewijzigd;
   if (na.scoreOW == voor.scoreOW ||

@@ -82,8 +82,10 @@ bool IsHalfAangepast(const RijInvoer &rij);
 enum class StapGevolg {
   Ongewijzigd, // nothing, or only an empty East-West box given the mirror of
                // the North-South score as it stood
-  Gewijzigd,   // a text rewritten, a percentage copied, or a score named by
-               // text 91: shown, and for Klaar first to be seen
+  Gewijzigd,   // a text rewritten or a percentage copied: shown, and for
+               // Klaar first to be seen
+  Gemeld,      // a score named by text 91: shown, and nothing is stored or
+               // asked until the director has seen it in its box
   Geweigerd,   // a score refused (text 92): nothing is stored
 };
 StapGevolg Gevolg(const RijInvoer &voor, const StapUitkomst &na);

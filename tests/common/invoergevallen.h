@@ -74,6 +74,12 @@ inline QVector<InvoerGeval> InvoerGevallen() {
       // A score that text 91 names is first seen: Klaar stores it next time.
       {"typed without ENTER, not fitting, Klaar", false, true, "|", false, "620", Weg::Klaar, "",
        "91:620", "", true, "620|-620", "NZ", "|", "620|-620"},
+      // Left another way, such a score is first seen in its box, with nothing
+      // stored or asked; the next try goes on with it.
+      {"not fitting, Escape", true, true, "420|-420", false, "<<<620", Weg::Escape, "", "91:620",
+       "", true, "620|-620", "NZ", "420|-420", ""},
+      {"not fitting, another board", true, true, "420|-420", false, "<<<620", Weg::Ander, "",
+       "91:620", "", true, "620|-620", "NZ", "420|-420", ""},
       // An adjusted score: a refused East-West text stores nothing, and an
       // empty East-West box beside a percentage is never filled from it.
       {"adjusted, a digit behind East-West, Klaar", false, true, "60%|40%", true, "5", Weg::Klaar,

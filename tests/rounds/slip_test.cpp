@@ -753,8 +753,9 @@ private slots:
   }
 
   // A click acts at once, also when leaving its box shows a message: the
-  // hand lets go while the message is up (the box takes that release), and
-  // the control acts after the message and the question about the slip.
+  // hand lets go while the message is up (the box takes that release). A
+  // score that does not fit is first seen in its box, with nothing stored
+  // or asked; the next click acts after the question about the slip.
   void clickActsAtOnce_data() {
     QTest::addColumn<QString>("naar");
     QTest::newRow("round") << "ronde";
@@ -778,8 +779,7 @@ private slots:
                                      : static_cast<QWidget *>(w->cmdTerug);
     QWindow *scherm = w->windowHandle();
     const QPoint plek = knop->mapTo(w, knop->rect().center());
-    {
-      testing::EchteBoxen boxen({Qt::Key_Return, Qt::Key_Return});
+    const auto drukEnLaatLos = [&](testing::EchteBoxen &boxen) {
       bool los = false;
       const auto laatLos = [&] {
         if (!std::exchange(los, true))
@@ -790,12 +790,27 @@ private slots:
       QApplication::processEvents();
       laatLos();
       QApplication::processEvents();
-      QCOMPARE(
-          boxen.teksten,
-          QStringList({"De score <620> klopt niet met de kwetsbaarheid.\nDit moet u zelf "
-                       "aanpassen.",
-                       "Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt "
-                       "u ze nu opslaan?"}));
+    };
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return});
+      drukEnLaatLos(boxen);
+      QCOMPARE(boxen.teksten,
+               QStringList{"De score <620> klopt niet met de kwetsbaarheid.\nDit moet u zelf "
+                           "aanpassen."});
+    }
+    QVERIFY(venster);
+    QVERIFY(testing::activeer(w));
+    QApplication::processEvents();
+    QCOMPARE(focusName(), QStringLiteral("txtScoreNZ0"));
+    QCOMPARE(vakOW(w, 0)->text(), QStringLiteral("-620"));
+    QVERIFY(w->optRonde[0]->isChecked());
+    QVERIFY(!p.folder.read(p.invoer()).contains("620|-620~"));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return});
+      drukEnLaatLos(boxen);
+      QCOMPARE(boxen.teksten,
+               QStringList{"Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt "
+                           "u ze nu opslaan?"});
     }
     testing::flushDeletes();
     QVERIFY(p.folder.read(p.invoer()).contains("*1- 4|620|-620~"));

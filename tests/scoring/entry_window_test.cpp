@@ -1718,8 +1718,9 @@ void TestFrmZemlo06::clickActsAtOnce() {
 }
 
 // One box at a time, in the order of the events: leaving a row tests its
-// score before the question about unsaved scores is asked, and Yes to that
-// question on a board Klaar cannot take gives Klaar's message.
+// score before the question about unsaved scores is asked, a score that
+// does not fit is first seen in its box, and Yes to that question on a
+// board Klaar cannot take gives Klaar's message.
 void TestFrmZemlo06::boxesInTheOrderOfEvents() {
   schrijf({});
   auto *w = open();
@@ -1728,12 +1729,22 @@ void TestFrmZemlo06::boxesInTheOrderOfEvents() {
   typMetEnter({"42", "100-"});
   typ("62");
   {
-    testing::EchteBoxen boxen({Qt::Key_Return, Qt::Key_Return});
+    testing::EchteBoxen boxen({Qt::Key_Return});
     drukKlik(w->cmdSpel[2]);
     QCOMPARE(boxen.teksten,
              QStringList({"De score <620> klopt niet met de kwetsbaarheid.\nDit moet u zelf "
-                          "aanpassen.",
-                          kVraag186}));
+                          "aanpassen."}));
+  }
+  QVERIFY(testing::activeer(w));
+  QApplication::processEvents();
+  QCOMPARE(w->spelNummer(), 1);
+  QCOMPARE(focus(), vakNZ(w, 2));
+  QCOMPARE(vakOW(w, 2)->text(), QStringLiteral("-620"));
+  // The next click goes on with it as shown.
+  {
+    testing::EchteBoxen boxen({Qt::Key_Return});
+    drukKlik(w->cmdSpel[2]);
+    QCOMPARE(boxen.teksten, QStringList{kVraag186});
   }
   QVERIFY(testing::activeer(w));
   QCOMPARE(w->spelNummer(), 2);
