@@ -48,6 +48,17 @@ void kleur(QWidget *w, std::uint32_t achter, std::uint32_t voor = kZwart) {
   venster::zetKleuren(w, achter, voor);
 }
 
+// A slip button: the window checks it, once the open slip may be left, so
+// that while the question about the open slip is asked its button is still
+// the one checked. A click, Space or an arrow key only reports the click.
+class SlipKnop : public QRadioButton {
+public:
+  using QRadioButton::QRadioButton;
+
+protected:
+  void nextCheckState() override {}
+};
+
 } // namespace
 
 frmZemlo07::frmZemlo07() : InvoerVenster(QStringLiteral("frmZemlo07")) {
@@ -155,18 +166,12 @@ void frmZemlo07::maakVenster() {
     cmdRonde.append(knop);
   }
   for (int t = 0; t < maten.tafels; ++t) {
-    auto *knop = new QRadioButton(this);
+    auto *knop = new SlipKnop(this);
     knop->setObjectName(QStringLiteral("optRonde%1").arg(t));
-    connect(knop, &QRadioButton::toggled, this, [this, t](bool aan) {
-      if (!aan)
-        return;
-      if (magWeg()) {
+    // Cancel leaves the open slip open and its button checked.
+    connect(knop, &QRadioButton::clicked, this, [this, t] {
+      if (t != m_slip && magWeg())
         optRonde_Click(t);
-      } else if (m_slip >= 0 && m_slip < optRonde.size()) {
-        // The open slip stays open, and its table stays chosen.
-        const QSignalBlocker stil(optRonde[m_slip]);
-        optRonde[m_slip]->setChecked(true);
-      }
     });
     optRonde.append(knop);
   }
@@ -283,12 +288,13 @@ bool frmZemlo07::heeftOngenomen() const { return m_avond && m_open.IsGewijzigd(m
 // it is never cut back.
 bool frmZemlo07::neemOver() {
   if (!m_open.MagKlaar()) {
-    const QVector<int> leeg = m_open.LegeRijen();
+    bool ow = false;
+    const int rij = m_open.EersteOnvolledigeRij(ow);
     const rounds::TafelPlek plek = m_open.Plek();
     melding(BAS_Zemlo::TekstMet(
         212, {{u'~', slipKnopTekst(plek)}, {u'#', QString::number(plek.ronde)}}));
-    if (!leeg.isEmpty())
-      rijen->rij(leeg.first())->focusOp(false);
+    if (rij >= 0)
+      rijen->rij(rij)->focusOp(ow);
     zetKnoppen();
     return false;
   }
@@ -535,7 +541,7 @@ void frmZemlo07::txtScore_Enter(int i, bool ow) {
 void frmZemlo07::naarVolgendeRij(int i, bool ow) {
   if (ow && i + 1 < m_open.AantalRijen()) {
     rijen->rij(i + 1)->focusOp(false);
-  } else if (m_open.AlleRijenGevuld()) {
+  } else if (m_open.MagKlaar()) {
     toonKlaarHint();
     ZetFocus(this, cmdSpelKlaar);
   } else if (!ow) {
@@ -550,34 +556,55 @@ void frmZemlo07::txtScore_LostFocus(int i, bool ow) {
   rijen->rij(i)->toonHuidig(false);
   if (bBezig || !m_open.IsOpen() || i >= m_open.AantalRijen())
     return;
-  wachtMetVerlaten(2 * i + (ow ? 1 : 0), [this, i, ow, plek = m_open.Plek()](bool) {
-    verlaatRij(i, ow, plek);
-    return true;
+  wachtMetVerlaten(2 * i + (ow ? 1 : 0), [this, i, ow, plek = m_open.Plek()](bool bNaarKlaar) {
+    return verlaatRij(i, ow, plek, !bNaarKlaar);
   });
 }
 
-void frmZemlo07::verlaatRij(int i, bool ow, const rounds::TafelPlek &plek) {
+scoring::StapGevolg frmZemlo07::verlaatRij(int i, bool ow, const rounds::TafelPlek &plek,
+                                           bool bTonen) {
   if (bBezig || isClosing() || !m_open.IsOpen() || !(m_open.Plek() == plek) ||
       i >= m_open.AantalRijen())
-    return;
-  if (const auto stap = m_open.Verlaat(i)) {
+    return scoring::StapGevolg::Ongewijzigd;
+  scoring::StapGevolg gevolg = scoring::StapGevolg::Ongewijzigd;
+  const scoring::RijInvoer voor = m_open.Rijen().at(i);
+  // An East-West box's step never copies the North-South percentage into it.
+  if (const auto stap = m_open.Verlaat(i, !ow)) {
     toonRij(i);
     if (stap->iTekst != 0)
       melding(stap->iTekst, stap->sPlaatsvervanger);
+    gevolg = scoring::Gevolg(voor, *stap);
+    if (bTonen && (stap->iTekst != 0 || stap->focus == scoring::Focus::OWVak))
+      rijen->rij(i)->focusOp(stap->focus == scoring::Focus::OWVak);
   }
   // Leaving a North-South box offers Klaar when every row is filled.
   if (!ow)
     toonKlaarHint();
   zetKnoppen();
+  return gevolg;
+}
+
+// Before the slip is stored or left, the box that has the focus gets its
+// step, as when it is left.
+scoring::StapGevolg frmZemlo07::stapVoorOpslaan() {
+  if (!m_avond || bBezig || !m_open.IsOpen())
+    return scoring::StapGevolg::Ongewijzigd;
+  const QWidget *focus = focusWidget();
+  for (int i = 0; i < m_open.AantalRijen(); ++i) {
+    const scoring::ScoreRij *rij = rijen->rij(i);
+    if (focus == rij->txtScoreNZ || focus == rij->txtScoreOW)
+      return verlaatRij(i, focus == rij->txtScoreOW, m_open.Plek(), true);
+  }
+  return scoring::StapGevolg::Ongewijzigd;
 }
 
 // --- Klaar, Wis slip and what follows them ---------------------------------------
 
 void frmZemlo07::cmdSpelKlaar_Click() {
-  if (!m_open.IsOpen() || !rondVerlatenAf())
+  // The step of the box just left or holding the focus may have refused its
+  // score, or changed what the boxes showed: Klaar then takes nothing.
+  if (!m_open.IsOpen() || !magOpslaan())
     return;
-  // The step of the box just left may have refused its score and emptied
-  // the row: Klaar then takes nothing.
   if (!m_open.MagKlaar() || !neemSlipOver())
     return;
   const rounds::TafelPlek plek = m_open.Plek();
@@ -597,10 +624,12 @@ void frmZemlo07::cmdSpelKlaar_Click() {
 
 // Klaar's step: every row that still needs it gets the ENTER step again and
 // the slip is stored. False when a score does not exist: nothing is stored
-// and the slip stays open with the focus in that row.
+// and the slip stays open with the focus in that row. A row the step
+// changes is stored only once the director has seen it: at the next Klaar.
 bool frmZemlo07::neemSlipOver() {
   lblLetterKlaar->hide();
   const rounds::TafelPlek plek = m_open.Plek();
+  const QVector<scoring::RijInvoer> voor = m_open.Rijen();
   const rounds::Herziening herzien = m_open.Herzie();
   toonRijen();
   for (const rounds::Melding &m : herzien.meldingen)
@@ -609,6 +638,19 @@ bool frmZemlo07::neemSlipOver() {
     rijen->rij(herzien.iFoutRij)->focusOp(false);
     zetKnoppen();
     return false;
+  }
+  for (int i = 0; i < voor.size() && i < herzien.rijen.size(); ++i) {
+    scoring::StapUitkomst na;
+    na.scoreNZ = herzien.rijen.at(i).scoreNZ;
+    na.scoreOW = herzien.rijen.at(i).scoreOW;
+    for (const rounds::Melding &m : herzien.meldingen)
+      if (m.iRij == i)
+        na.iTekst = m.iTekst;
+    if (scoring::Gevolg(voor.at(i), na) != scoring::StapGevolg::Ongewijzigd) {
+      rijen->rij(i)->focusOp(false);
+      zetKnoppen();
+      return false;
+    }
   }
   m_avond->opslag.ZetSlip(plek, m_open.TeBewaren());
   bewaar();
@@ -662,7 +704,7 @@ void frmZemlo07::ControleerAllesIngevoerd() {
 
 void frmZemlo07::toonKlaarHint() {
   // Every row filled with something Klaar has not yet taken.
-  if (m_open.AlleRijenGevuld() && m_open.IsGewijzigd(m_avond->opslag))
+  if (m_open.MagKlaar() && m_open.IsGewijzigd(m_avond->opslag))
     lblLetterKlaar->show();
 }
 

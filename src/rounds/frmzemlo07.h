@@ -52,6 +52,7 @@ protected:
   void vulIn() override { cmdVulSpellen_Click(); }
   bool heeftOngenomen() const override;
   bool neemOver() override;
+  scoring::StapGevolg stapVoorOpslaan() override;
   bool bewaar() override;
   void gaatSluiten() override { bBezig = true; }
   void naarVolgendeRij(int i, bool ow) override;
@@ -83,8 +84,10 @@ private:
   void toonRij(int i);
   void toonRijen();
   // The leaving step of a box of row i (ow: its East-West box) of the slip
-  // at plek; nothing when another slip has opened since.
-  void verlaatRij(int i, bool ow, const rounds::TafelPlek &plek);
+  // at plek; nothing when another slip has opened since. bTonen: the step
+  // runs before storing, and the focus goes to a box the director is to
+  // see first: a score refused or named by text 91, a percentage copied.
+  scoring::StapGevolg verlaatRij(int i, bool ow, const rounds::TafelPlek &plek, bool bTonen);
   void markeerKlareSlips();
   void verversOverzicht();
   void ControleerAllesIngevoerd();

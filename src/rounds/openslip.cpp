@@ -28,10 +28,11 @@ scoring::StapUitkomst OpenSlip::EnterOW(int i) {
   return stap;
 }
 
-std::optional<scoring::StapUitkomst> OpenSlip::Verlaat(int i) {
+std::optional<scoring::StapUitkomst> OpenSlip::Verlaat(int i, bool bNZ) {
   if (i < 0 || i >= m_rijen.size())
     return std::nullopt;
-  if (!MoetStap(m_rijen.at(i), i, m_eersteSpel, m_bewaard))
+  if (!MoetStap(m_rijen.at(i), i, m_eersteSpel, m_bewaard) ||
+      (!bNZ && scoring::IsHalfAangepast(m_rijen.at(i))))
     return std::nullopt;
   return EnterNZ(i);
 }
@@ -46,19 +47,24 @@ bool OpenSlip::AlleRijenGevuld() const { return rounds::AlleRijenGevuld(m_rijen)
 
 bool OpenSlip::IetsIngevuld() const { return rounds::IetsIngevuld(m_rijen); }
 
-QVector<int> OpenSlip::LegeRijen() const {
-  QVector<int> leeg;
-  for (int i = 0; i < m_rijen.size(); ++i)
-    if (m_rijen.at(i).scoreNZ.trimmed().isEmpty())
-      leeg.append(i);
-  return leeg;
+int OpenSlip::EersteOnvolledigeRij(bool &ow) const {
+  for (int i = 0; i < m_rijen.size(); ++i) {
+    ow = scoring::IsHalfAangepast(m_rijen.at(i));
+    if (ow || m_rijen.at(i).scoreNZ.trimmed().isEmpty())
+      return i;
+  }
+  ow = false;
+  return -1;
 }
 
 bool OpenSlip::IsGewijzigd(const SlipOpslag &opslag) const {
   return m_open && rounds::IsGewijzigd(m_rijen, opslag.Cellen(m_plek));
 }
 
-bool OpenSlip::MagKlaar() const { return m_open && AlleRijenGevuld(); }
+bool OpenSlip::MagKlaar() const {
+  bool ow = false;
+  return m_open && !m_rijen.isEmpty() && EersteOnvolledigeRij(ow) < 0;
+}
 
 QVector<QPair<QString, QString>> OpenSlip::TeBewaren() const { return rounds::TeBewaren(m_rijen); }
 

@@ -36,8 +36,9 @@ public:
   // A box of row i left: a North-South score typed without ENTER, or changed
   // since its mirror was made, gets the ENTER step, and the row takes it;
   // nothing when no step was due. A row as the store holds it, entered, is
-  // left as it is.
-  std::optional<scoring::StapUitkomst> Verlaat(int i);
+  // left as it is. Only the North-South box's own step (bNZ) copies an
+  // adjusted score into an empty East-West box.
+  std::optional<scoring::StapUitkomst> Verlaat(int i, bool bNZ = true);
   // Klaar runs the ENTER step again on every row that still needs it; the
   // rows take its outcome.
   Herziening Herzie();
@@ -45,11 +46,13 @@ public:
   // Every row has a North-South score; some row has one.
   bool AlleRijenGevuld() const;
   bool IetsIngevuld() const;
-  // The rows without a North-South score, in order.
-  QVector<int> LegeRijen() const;
+  // The first row Klaar cannot take: without a North-South score, or with an
+  // adjusted one beside an empty East-West box (ow true); -1 when none.
+  int EersteOnvolledigeRij(bool &ow) const;
   // The rows differ from what the store holds for the slip.
   bool IsGewijzigd(const SlipOpslag &opslag) const;
-  // Klaar may be pressed: a slip is open and every row holds a score.
+  // Klaar may be pressed: a slip is open and every row holds a score, an
+  // adjusted one with its East-West percentage.
   bool MagKlaar() const;
   // The rows as Klaar stores them.
   QVector<QPair<QString, QString>> TeBewaren() const;

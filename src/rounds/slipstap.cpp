@@ -46,7 +46,7 @@ Herziening HerzieSlip(QVector<scoring::RijInvoer> rijen, int eersteSpel,
   Herziening uit;
   for (int i = 0; i < rijen.size(); ++i) {
     const scoring::RijInvoer &rij = rijen.at(i);
-    if (!MoetStap(rij, i, eersteSpel, bewaard))
+    if (!MoetStap(rij, i, eersteSpel, bewaard) || scoring::IsHalfAangepast(rij))
       continue;
     const scoring::StapUitkomst stap = scoring::InvoerStapNZ(
         rijen, i, scoring::Kwetsbaarheid(eersteSpel + i), scoring::Kopie::Beide);

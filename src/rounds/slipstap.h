@@ -36,7 +36,8 @@ struct Herziening {
 // Klaar runs the ENTER step again on every row that holds a North-South
 // text that is not yet a score pair (typed without ENTER, or changed after
 // its mirror was made). Row i is board eersteSpel + i. A row that stands as
-// the store holds it, entered (bewaard), is left as it is.
+// the store holds it, entered (bewaard), is left as it is, and so is an
+// adjusted score beside an empty East-West box: Klaar cannot take that row.
 Herziening HerzieSlip(QVector<scoring::RijInvoer> rijen, int eersteSpel,
                       const QVector<SlipCel> &bewaard = {});
 

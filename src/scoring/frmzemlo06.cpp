@@ -442,7 +442,7 @@ void frmZemlo06::cmdSpel_Click(int iSpel) {
 }
 
 void frmZemlo06::cmdSpelKlaar_Click() {
-  if (!m_model || intSpelNummer == 0 || !rondVerlatenAf() || !neemSpelOver())
+  if (!m_model || intSpelNummer == 0 || !magOpslaan() || !neemSpelOver())
     return;
   naarVolgendSpel();
 }
@@ -467,16 +467,20 @@ bool frmZemlo06::neemSpelOver() {
   parkeer();
   lblKlaar->hide();
   const int spel = intSpelNummer;
-  const bool herzien = herzieRijen();
-  if (!herzien || !m_model->SpelKlaar(spel)) {
+  // The steps before it have shown the rows as the review leaves them; a
+  // review that would still change one stores nothing and shows it.
+  const scoring::StapGevolg herzien = herzieRijen(-1, -1, true);
+  if (herzien != scoring::StapGevolg::Ongewijzigd || !m_model->SpelKlaar(spel)) {
     cmdSpelKlaar->setEnabled(false);
     // A score refused has had its message; a row without one gets Klaar's
     // own, so that Yes to the question about unsaved scores never ends
-    // in silence.
-    if (herzien)
+    // in silence. The focus goes to the box to fill.
+    if (herzien == scoring::StapGevolg::Ongewijzigd) {
       melding(206, QString::number(spel));
-    if (const int rij = scoring::EersteOnvolledigeRij(m_model->Invoer(spel)); rij >= 0)
-      rijen->rij(rij)->focusOp(false);
+      const QVector<scoring::RijInvoer> invoer = m_model->Invoer(spel);
+      if (const int rij = scoring::EersteOnvolledigeRij(invoer); rij >= 0)
+        rijen->rij(rij)->focusOp(!invoer.at(rij).scoreNZ.trimmed().isEmpty());
+    }
     return false;
   }
   cmdSpelKlaar->setEnabled(false);
@@ -562,8 +566,14 @@ void frmZemlo06::cmdUitslag_Click() {
 }
 
 void frmZemlo06::cmdVulAllesIn_Click() {
-  if (!m_model || !rondVerlatenAf())
+  // The open board first: Yes stores it as Klaar does, No drops what was
+  // typed in it, Cancel fills nothing.
+  if (!m_model || !magWeg())
     return;
+  if (heeftOngenomen()) {
+    m_model->OpenSpel(intSpelNummer);
+    toonRijen();
+  }
   cmdVulAllesIn->hide();
   bHerberekenen = true;
   const QString titel = windowTitle();
@@ -585,13 +595,7 @@ void frmZemlo06::cmdVulAllesIn_Click() {
   // The boards it finished are on disk, as after Klaar.
   SlaInvoerOp();
   kleurKnoppen();
-  if (intSpelNummer != 0 && !m_model->IsKlaar(intSpelNummer)) {
-    // The open board keeps what was typed in it.
-    parkeer();
-    zetUitslagKnop();
-  } else {
-    naarVolgendSpel();
-  }
+  naarVolgendSpel();
 }
 
 // ---------------------------------------------------------------------------
@@ -633,16 +637,17 @@ void frmZemlo06::txtScore_LostFocus(int i, bool ow) {
   // while a mouse button is down; a control clicked runs it first. The step
   // tests every row of the board, so one waits at a time.
   wachtMetVerlaten(0, [this, i, spel = intSpelNummer](bool bNaarKlaar) {
-    return spel != intSpelNummer || txtScoreNZ_Verlaten(i, bNaarKlaar);
+    return spel != intSpelNummer ? scoring::StapGevolg::Ongewijzigd
+                                 : txtScoreNZ_Verlaten(i, bNaarKlaar);
   });
 }
 
 // A North-South box was left: rows typed without ENTER, or changed after
 // their mirror was made, get the ENTER step; when every row is complete,
 // Klaar is offered.
-bool frmZemlo06::txtScoreNZ_Verlaten(int i, bool bNaarKlaar) {
+scoring::StapGevolg frmZemlo06::txtScoreNZ_Verlaten(int i, bool bNaarKlaar) {
   if (!m_model || intSpelNummer == 0 || bSpelLaden || isClosing() || !isEnabled())
-    return true;
+    return scoring::StapGevolg::Ongewijzigd;
   // The step runs once the focus has arrived, so keys typed ahead may stand
   // in the North-South box that has the focus now: that row is the
   // director's until it is left in turn. A control clicked runs the step
@@ -654,10 +659,10 @@ bool frmZemlo06::txtScoreNZ_Verlaten(int i, bool bNaarKlaar) {
         typtIn = r;
     }
   }
-  if (!herzieRijen(typtIn))
-    return false;
-  if (!scoring::RijenCompleet(m_model->Invoer(intSpelNummer)))
-    return true;
+  const scoring::StapGevolg gevolg = herzieRijen(typtIn, i, !bNaarKlaar);
+  if (gevolg == scoring::StapGevolg::Geweigerd ||
+      !scoring::RijenCompleet(m_model->Invoer(intSpelNummer)))
+    return gevolg;
   cmdSpelKlaar->setEnabled(true);
   lblKlaar->show();
   // The focus goes on to Klaar from a score box, but an adjusted score that
@@ -668,13 +673,27 @@ bool frmZemlo06::txtScoreNZ_Verlaten(int i, bool bNaarKlaar) {
   if (bNaarKlaar &&
       ((inVak && focus != rijen->rij(i)->txtScoreOW) || !focus || focus == cmdSetfocus))
     ZetFocus(this, cmdSpelKlaar);
-  return true;
+  return gevolg;
 }
 
-void frmZemlo06::invoerStap(int i, bool ow, bool bVerplaats) {
+// Before the board is stored or left, the box that has the focus gets its
+// step: a North-South box its ENTER step, an East-West box the review of
+// its row; the review takes every row still waiting for its step.
+scoring::StapGevolg frmZemlo06::stapVoorOpslaan() {
+  if (!m_model || intSpelNummer == 0 || bSpelLaden || isClosing())
+    return scoring::StapGevolg::Ongewijzigd;
+  int nz = -1;
+  for (int r = 0; r < rijen->aantal(); ++r) {
+    if (focusWidget() == rijen->rij(r)->txtScoreNZ)
+      nz = r;
+  }
+  return herzieRijen(-1, nz, true);
+}
+
+scoring::StapUitkomst frmZemlo06::invoerStap(int i, bool ow, bool bVerplaats) {
   const QVector<scoring::RijInvoer> invoer = m_model->Invoer(intSpelNummer);
   if (i < 0 || i >= invoer.size() || !invoer.at(i).actief)
-    return;
+    return {invoer.value(i).scoreNZ, invoer.value(i).scoreOW, 0, QString(), scoring::Focus::Blijf};
   const scoring::StapUitkomst u =
       ow ? scoring::InvoerStapOW(invoer, i)
          : scoring::InvoerStapNZ(invoer, i, scoring::Kwetsbaarheid(intSpelNummer),
@@ -687,21 +706,29 @@ void frmZemlo06::invoerStap(int i, bool ow, bool bVerplaats) {
     melding(u.iTekst, u.sPlaatsvervanger);
   if (bVerplaats)
     volgFocus(i, ow, u.focus);
+  return u;
 }
 
-bool frmZemlo06::herzieRijen(int behalve) {
+scoring::StapGevolg frmZemlo06::herzieRijen(int behalve, int kopieer, bool bTonen) {
+  scoring::StapGevolg gevolg = scoring::StapGevolg::Ongewijzigd;
   for (const int r : m_model->TeHerzien(intSpelNummer)) {
-    if (r == behalve)
+    const scoring::RijInvoer voor = m_model->Invoer(intSpelNummer).at(r);
+    if (r == behalve || (r != kopieer && scoring::IsHalfAangepast(voor)))
       continue;
-    invoerStap(r, false, false);
-    if (!m_model->TeHerzien(intSpelNummer).contains(r) &&
-        !m_model->Rijen(intSpelNummer).at(r).scoreNZ.isEmpty())
-      continue;
-    // Refused: the row waits for a new score.
-    rijen->rij(r)->focusOp(false);
-    return false;
+    const scoring::StapUitkomst u = invoerStap(r, false, false);
+    const scoring::StapGevolg rij = scoring::Gevolg(voor, u);
+    gevolg = std::max(gevolg, rij);
+    const scoring::RijInvoer na = m_model->Invoer(intSpelNummer).at(r);
+    if (rij == scoring::StapGevolg::Geweigerd || na.scoreNZ.isEmpty() ||
+        (m_model->TeHerzien(intSpelNummer).contains(r) && !scoring::IsHalfAangepast(na))) {
+      // Refused: the row waits for a new score, in the box that held it.
+      rijen->rij(r)->focusOp(u.focus == scoring::Focus::OWVak);
+      return scoring::StapGevolg::Geweigerd;
+    }
+    if (bTonen && (u.iTekst != 0 || u.focus == scoring::Focus::OWVak))
+      rijen->rij(r)->focusOp(u.focus == scoring::Focus::OWVak);
   }
-  return true;
+  return gevolg;
 }
 
 // ---------------------------------------------------------------------------

@@ -55,6 +55,7 @@ protected:
   void vulIn() override { cmdVulAllesIn_Click(); }
   bool heeftOngenomen() const override;
   bool neemOver() override { return neemSpelOver(); }
+  scoring::StapGevolg stapVoorOpslaan() override;
   bool bewaar() override { return !m_bGeladen || SlaInvoerOp(); }
   void gaatSluiten() override { m_bOpgeslagen = true; }
 
@@ -75,8 +76,8 @@ private:
   void txtScore_LostFocus(int i, bool ow);
   // The leaving step of North-South box i; bNaarKlaar: a board it
   // completes gives Klaar the focus, unless the director put it elsewhere.
-  // False when a score was refused: the row waits for a new one.
-  bool txtScoreNZ_Verlaten(int i, bool bNaarKlaar);
+  // A score refused leaves its row waiting for a new one.
+  scoring::StapGevolg txtScoreNZ_Verlaten(int i, bool bNaarKlaar);
 
   void maakRijen(int tafels);
   void maakKnoppen(int spellen);
@@ -86,11 +87,17 @@ private:
   scoring::SpelMaten indelingMaten() const;
   void zetTabVolgorde();
 
-  // The ENTER step of a row; bVerplaats: the focus follows the step.
-  void invoerStap(int i, bool ow, bool bVerplaats);
+  // The ENTER step of a row, its outcome shown; bVerplaats: the focus
+  // follows the step.
+  scoring::StapUitkomst invoerStap(int i, bool ow, bool bVerplaats);
   // Rows whose North-South score changed after its mirror was made get the
-  // ENTER step again, all but row behalve; false when one was refused.
-  bool herzieRijen(int behalve = -1);
+  // ENTER step again, all but row behalve. A percentage beside an empty
+  // East-West box is copied across only in row kopieer, whose North-South
+  // box was left or has the focus; elsewhere such a row waits, incomplete.
+  // A refused score puts the focus in its box; bTonen: so do a score that
+  // text 91 names and a percentage copied, for the director to see before
+  // anything is stored. Ends at the first refusal.
+  scoring::StapGevolg herzieRijen(int behalve, int kopieer, bool bTonen);
   void toonRij(int i);
   void toonRijen();
   void wisRijen();

@@ -57,7 +57,7 @@ void InvoerVenster::volgFocus(int i, bool ow, Focus focus) {
   }
 }
 
-void InvoerVenster::wachtMetVerlaten(int sleutel, std::function<bool(bool)> stap) {
+void InvoerVenster::wachtMetVerlaten(int sleutel, std::function<StapGevolg(bool)> stap) {
   const auto zelfde = std::find_if(m_verlaten.begin(), m_verlaten.end(),
                                    [sleutel](const Verlaten &v) { return v.sleutel == sleutel; });
   if (zelfde != m_verlaten.end())
@@ -72,14 +72,16 @@ void InvoerVenster::vergeetVerlaten() {
   m_bMuis = false;
 }
 
-bool InvoerVenster::voerVerlatenUit(bool bNaarKlaar) {
+StapGevolg InvoerVenster::voerVerlatenUit(bool bNaarKlaar) {
   // Boxes left while a step runs wait for the next turn.
   const std::vector<Verlaten> stappen = std::exchange(m_verlaten, {});
+  StapGevolg gevolg = StapGevolg::Ongewijzigd;
   for (const Verlaten &v : stappen) {
-    if (!v.stap(bNaarKlaar))
-      return false;
+    gevolg = std::max(gevolg, v.stap(bNaarKlaar));
+    if (gevolg == StapGevolg::Geweigerd)
+      break;
   }
-  return true;
+  return gevolg;
 }
 
 void InvoerVenster::verlaatNaKlik() {
@@ -89,14 +91,26 @@ void InvoerVenster::verlaatNaKlik() {
 
 bool InvoerVenster::rondVerlatenAf() {
   m_bMuis = false;
-  return voerVerlatenUit(false);
+  return voerVerlatenUit(false) != StapGevolg::Geweigerd;
+}
+
+StapGevolg InvoerVenster::rondAf() {
+  m_bMuis = false;
+  const StapGevolg gevolg = voerVerlatenUit(false);
+  if (gevolg == StapGevolg::Geweigerd)
+    return gevolg;
+  return std::max(gevolg, stapVoorOpslaan());
 }
 
 bool InvoerVenster::magWeg() {
-  if (!rondVerlatenAf())
+  // A score refused, or named by text 91, keeps the director in its box:
+  // the next try goes on with it as shown.
+  if (rondAf() >= StapGevolg::Gemeld)
     return false;
   return !heeftOngenomen() || MagVerlaten(this, [this] { return neemOver(); });
 }
+
+bool InvoerVenster::magOpslaan() { return rondAf() == StapGevolg::Ongewijzigd; }
 
 void InvoerVenster::terug() {
   if (isClosing() || !magWeg())

@@ -5,6 +5,12 @@
 // step, leaving an open board or slip (the question about scores Klaar has
 // not taken), Back with its save, and the leaving step of a score box.
 //
+// Before Klaar stores and before the question is asked, the box that has
+// the focus gets its step too (Alt letters, Escape and the close box leave
+// the focus where it is), and the window shows the outcome: the question
+// comes with both boxes showing what Yes stores, and Klaar stores only what
+// the boxes showed when it was pressed.
+//
 // A box's leaving step waits until the focus has arrived where it was going,
 // and while a mouse button is down in the window: a message of the step
 // would otherwise take the release, and with it the click. A control the
@@ -48,6 +54,11 @@ protected:
   virtual bool heeftOngenomen() const = 0;
   // Klaar's step for Yes to the question; true when it took the scores.
   virtual bool neemOver() = 0;
+  // Before the open board or slip is stored or left: the step of the score
+  // box that has the focus (a North-South box its ENTER step, an East-West
+  // box the review of its row, which never copies a percentage into it),
+  // with what the window's own review adds, its outcome shown.
+  virtual scoring::StapGevolg stapVoorOpslaan() = 0;
   // Back's save; false, after its message, when the file was not written.
   virtual bool bewaar() = 0;
   // Back has saved (or the director chose to close without): the window
@@ -67,18 +78,24 @@ protected:
 
   // A box was left: stap runs once the focus has arrived and no mouse button
   // is down (bNaarKlaar true), or when a control clicked runs it (false);
-  // it returns false when it refused a score. A step waiting under the same
-  // sleutel is replaced.
-  void wachtMetVerlaten(int sleutel, std::function<bool(bool bNaarKlaar)> stap);
+  // it says what it did to the rows. A step waiting under the same sleutel
+  // is replaced.
+  void wachtMetVerlaten(int sleutel, std::function<scoring::StapGevolg(bool bNaarKlaar)> stap);
   // The rows were emptied: the waiting steps have nothing left to test.
   void vergeetVerlaten();
   // A control clicked runs the waiting steps before it acts; false when one
   // refused a score (the control then does nothing).
   bool rondVerlatenAf();
-  // Before the open board or slip is left: the waiting steps, then, when it
-  // holds scores Klaar has not taken, text 186 (Yes takes them as Klaar
+  // Before the open board or slip is left: the waiting steps and the step
+  // of the box that has the focus; unless one refused a score or named one
+  // with text 91 (the focus then in its box), then, when it holds scores
+  // Klaar has not taken, text 186 (Yes takes them as Klaar
   // does, No drops them, Cancel stays). True when the window may go on.
   bool magWeg();
+  // Before Klaar stores: the same steps; true when none refused or changed
+  // a score, so that Klaar stores what the boxes showed when it was pressed.
+  // A step that changed one has shown it: the next Klaar stores it.
+  bool magOpslaan();
   // Back, Escape and the close box: leaves as magWeg does and saves; a save
   // that fails keeps the window open, with all it holds, unless the
   // director chooses to close without saving.
@@ -91,11 +108,13 @@ protected:
 private:
   struct Verlaten {
     int sleutel;
-    std::function<bool(bool)> stap;
+    std::function<scoring::StapGevolg(bool)> stap;
   };
-  // The steps that wait, in the order the boxes were left; false when one
-  // refused a score (the rest are dropped).
-  bool voerVerlatenUit(bool bNaarKlaar);
+  // The steps that wait, in the order the boxes were left; a refusal drops
+  // the rest.
+  scoring::StapGevolg voerVerlatenUit(bool bNaarKlaar);
+  // The waiting steps, then stapVoorOpslaan; a refusal ends it.
+  scoring::StapGevolg rondAf();
   void verlaatNaKlik();
 
   QPushButton *m_klaar = nullptr;

@@ -150,6 +150,23 @@ bool MoetHerzien(const QString &sScoreNZ, const QString &sScoreOW) {
   return QStringView(sScoreOW) != QStringView(sScoreNZ).mid(1);
 }
 
+bool IsHalfAangepast(const RijInvoer &rij) {
+  return IsGeldigPercentage(rij.scoreNZ) && rij.scoreOW.trimmed().isEmpty();
+}
+
+StapGevolg Gevolg(const RijInvoer &voor, const StapUitkomst &na) {
+  if (na.iTekst == 92)
+    return StapGevolg::Geweigerd;
+  if (na.iTekst == 91)
+    return StapGevolg::Gemeld;
+  if (na.iTekst != 0 || na.scoreNZ != voor.scoreNZ)
+    return StapGevolg::Gewijzigd;
+  if (na.scoreOW == voor.scoreOW ||
+      (voor.scoreOW.isEmpty() && na.scoreOW == Spiegel(na.scoreNZ) && !na.scoreNZ.contains(u'%')))
+    return StapGevolg::Ongewijzigd;
+  return StapGevolg::Gewijzigd;
+}
+
 int VolgendeRij(const QVector<RijInvoer> &rijen, int iRij) {
   const int n = static_cast<int>(rijen.size());
   for (int stap = 1; stap <= n; ++stap) {

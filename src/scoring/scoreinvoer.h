@@ -72,6 +72,24 @@ StapUitkomst InvoerStapOW(const QVector<RijInvoer> &rijen, int iRij);
 // every board stored holds only scores its line can be read back with.
 bool MoetHerzien(const QString &sScoreNZ, const QString &sScoreOW);
 
+// A row whose North-South box holds an adjusted score beside an empty
+// East-West box: incomplete for every way of storing. Only ENTER or leaving
+// in its North-South box copies the percentage across.
+bool IsHalfAangepast(const RijInvoer &rij);
+
+// What the step of a box, or the review before storing, did to a row, as
+// Klaar and the question about unsaved scores weigh it.
+enum class StapGevolg {
+  Ongewijzigd, // nothing, or only an empty East-West box given the mirror of
+               // the North-South score as it stood
+  Gewijzigd,   // a text rewritten or a percentage copied: shown, and for
+               // Klaar first to be seen
+  Gemeld,      // a score named by text 91: shown, and nothing is stored or
+               // asked until the director has seen it in its box
+  Geweigerd,   // a score refused (text 92): nothing is stored
+};
+StapGevolg Gevolg(const RijInvoer &voor, const StapUitkomst &na);
+
 // The row the Up (omhoog) or Down arrow moves to: the nearest enabled row in
 // that direction, wrapping round; -1 when no row is enabled.
 int VolgendeRij(const QVector<RijInvoer> &rijen, int iRij);

@@ -5,6 +5,7 @@
 #include "rounds_fixture.h"
 
 #include "common/echteboxen.h"
+#include "common/invoergevallen.h"
 #include "frame/bas_zemlo.h"
 #include "platform/grid.h"
 #include "platform/gridview.h"
@@ -220,13 +221,18 @@ private slots:
   }
 
   // Klaar runs the ENTER step again on every row: a score changed without
-  // ENTER is mirrored and tested before it is stored.
+  // ENTER is mirrored and tested before it is stored, and shown first: the
+  // next Klaar stores it.
   void klaarRerunsEnter() {
     Program p;
     frmZemlo07 *w = p.open();
     QVERIFY(w);
     typeSlip(w, {"42", "62"});
     vakNZ(w, 0)->setText(QStringLiteral("45"));
+    w->cmdSpelKlaar->click();
+    QCOMPARE(rows(w), QStringList({"450|-450", "620|-620"}));
+    QVERIFY(w->optRonde[0]->isChecked());
+    QVERIFY(!p.folder.read(p.invoer()).contains("450"));
     w->cmdSpelKlaar->click();
     QCOMPARE(body(p).at(0), QStringLiteral("*1- 4|450|-450~*2- 6~*3- 5"));
     w->optRonde[0]->click();
@@ -747,8 +753,9 @@ private slots:
   }
 
   // A click acts at once, also when leaving its box shows a message: the
-  // hand lets go while the message is up (the box takes that release), and
-  // the control acts after the message and the question about the slip.
+  // hand lets go while the message is up (the box takes that release). A
+  // score that does not fit is first seen in its box, with nothing stored
+  // or asked; the next click acts after the question about the slip.
   void clickActsAtOnce_data() {
     QTest::addColumn<QString>("naar");
     QTest::newRow("round") << "ronde";
@@ -772,8 +779,7 @@ private slots:
                                      : static_cast<QWidget *>(w->cmdTerug);
     QWindow *scherm = w->windowHandle();
     const QPoint plek = knop->mapTo(w, knop->rect().center());
-    {
-      testing::EchteBoxen boxen({Qt::Key_Return, Qt::Key_Return});
+    const auto drukEnLaatLos = [&](testing::EchteBoxen &boxen) {
       bool los = false;
       const auto laatLos = [&] {
         if (!std::exchange(los, true))
@@ -784,12 +790,27 @@ private slots:
       QApplication::processEvents();
       laatLos();
       QApplication::processEvents();
-      QCOMPARE(
-          boxen.teksten,
-          QStringList({"De score <620> klopt niet met de kwetsbaarheid.\nDit moet u zelf "
-                       "aanpassen.",
-                       "Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt "
-                       "u ze nu opslaan?"}));
+    };
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return});
+      drukEnLaatLos(boxen);
+      QCOMPARE(boxen.teksten,
+               QStringList{"De score <620> klopt niet met de kwetsbaarheid.\nDit moet u zelf "
+                           "aanpassen."});
+    }
+    QVERIFY(venster);
+    QVERIFY(testing::activeer(w));
+    QApplication::processEvents();
+    QCOMPARE(focusName(), QStringLiteral("txtScoreNZ0"));
+    QCOMPARE(vakOW(w, 0)->text(), QStringLiteral("-620"));
+    QVERIFY(w->optRonde[0]->isChecked());
+    QVERIFY(!p.folder.read(p.invoer()).contains("620|-620~"));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return});
+      drukEnLaatLos(boxen);
+      QCOMPARE(boxen.teksten,
+               QStringList{"Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt "
+                           "u ze nu opslaan?"});
     }
     testing::flushDeletes();
     QVERIFY(p.folder.read(p.invoer()).contains("*1- 4|620|-620~"));
@@ -874,6 +895,107 @@ private slots:
     click(w->cmdTerug);
     testing::flushDeletes();
     QVERIFY(!findWindow(QStringLiteral("frmZemlo07")));
+  }
+
+  // What is stored is what the two boxes of a row showed, however the slip
+  // is stored or left (the cases are shared with the entry per board).
+  void storedAsShown_data() {
+    QTest::addColumn<int>("geval");
+    const QVector<testing::InvoerGeval> gevallen = testing::InvoerGevallen();
+    for (int i = 0; i < gevallen.size(); ++i) {
+      if (gevallen.at(i).perRonde)
+        QTest::newRow(gevallen.at(i).naam) << i;
+    }
+  }
+  void storedAsShown() {
+    QFETCH(int, geval);
+    // The first row of the first slip: board 1, pairs 1 and 4, nobody
+    // vulnerable; its other row holds board 2's score.
+    class Raam : public testing::InvoerRaam {
+    public:
+      QWidget *open(const QString &opgeslagen) override {
+        const QByteArray rij =
+            opgeslagen == "|" ? QByteArray("*1- 4") : "*1- 4|" + opgeslagen.toLatin1();
+        m_p = std::make_unique<Program>(
+            10, AvondOpzet{0, 2,
+                           rij + "~*2- 6~*3- 5\r\n*1- 4|620|-620~*2- 6~*3- 5\r\n"
+                                 "*2 - 5~*3- 4~*1- 6\r\n*2 - 5~*3- 4~*1- 6\r\n"
+                                 "*3- 6~*1- 5~*2- 4\r\n*3- 6~*1- 5~*2- 4\r\n"});
+        m_w = m_p->open();
+        return m_w;
+      }
+      QLineEdit *vak(bool ow) const override { return ow ? vakOW(m_w, 0) : vakNZ(m_w, 0); }
+      QWidget *klaar() const override { return m_w->cmdSpelKlaar; }
+      QWidget *ander() const override { return m_w->optRonde[1]; }
+      QWidget *terug() const override { return m_w->cmdTerug; }
+      bool rijOpen() const override {
+        return m_w && m_w->optRonde[0]->isChecked() &&
+               m_w->cmdRonde[0]->palette().color(QPalette::Button) == QColor(0xFF, 0xFF, 0xC0);
+      }
+      QString melding(const QString &code) const override {
+        if (code == "186")
+          return "Er zijn scores ingevoerd die nog niet met Klaar zijn opgeslagen.\nWilt u ze nu "
+                 "opslaan?";
+        if (code.startsWith("92:"))
+          return "De score <" + code.mid(3) + "> bestaat niet.";
+        if (code.startsWith("91:"))
+          return "De score <" + code.mid(3) +
+                 "> klopt niet met de kwetsbaarheid.\nDit moet u zelf aanpassen.";
+        return "De slip 1 - 4 (1-2) van ronde 1 kan nog niet worden opgeslagen: niet elk spel "
+               "heeft een score.\nVul de ontbrekende scores in.";
+      }
+      QString bewaard() const override {
+        const QString veld = body(*m_p).at(0).section(u'~', 0, 0);
+        return veld.contains(u'|') ? veld.section(u'|', 1) : QStringLiteral("|");
+      }
+
+    private:
+      std::unique_ptr<Program> m_p;
+      QPointer<frmZemlo07> m_w;
+    } raam;
+    testing::SpeelInvoerGeval(raam, testing::InvoerGevallen().at(geval));
+  }
+
+  // While the question about the open slip is asked, its button is still
+  // the one checked: the new slip's is checked only after Yes or No, and
+  // Cancel leaves the check where it was. A click and an arrow key alike.
+  void slipMarkWhileAsking_data() {
+    QTest::addColumn<bool>("pijl");
+    QTest::addColumn<Qt::Key>("antwoord");
+    QTest::newRow("click, Cancel") << false << Qt::Key_Escape;
+    QTest::newRow("click, No") << false << Qt::Key_N;
+    QTest::newRow("arrow, Cancel") << true << Qt::Key_Escape;
+    QTest::newRow("arrow, Yes") << true << Qt::Key_Return;
+  }
+  void slipMarkWhileAsking() {
+    QFETCH(bool, pijl);
+    QFETCH(Qt::Key, antwoord);
+    Program p;
+    frmZemlo07 *w = p.open();
+    QVERIFY(w);
+    typeSlip(w, {"42", "62"});
+    QList<int> gekozen; // the checked slip buttons while the box shows
+    {
+      testing::EchteBoxen boxen({antwoord});
+      boxen.voorToets = [&] {
+        for (int t = 0; t < w->optRonde.size(); ++t)
+          if (w->optRonde[t]->isChecked())
+            gekozen.append(t);
+      };
+      if (pijl) {
+        w->optRonde[0]->setFocus();
+        QTest::keyClick(w->optRonde[0], Qt::Key_Down);
+      } else {
+        QTest::mouseClick(w->optRonde[1], Qt::LeftButton);
+      }
+      QTRY_COMPARE(boxen.teksten.size(), 1);
+    }
+    QCOMPARE(gekozen, QList<int>{0});
+    const bool weg = antwoord != Qt::Key_Escape;
+    QCOMPARE(w->optRonde[0]->isChecked(), !weg);
+    QCOMPARE(w->optRonde[1]->isChecked(), weg);
+    QCOMPARE(w->lblPaar[0]->text().left(2), weg ? QStringLiteral("2.") : QStringLiteral("1."));
+    QCOMPARE(p.folder.read(p.invoer()).contains("*1- 4|420|-420~"), antwoord == Qt::Key_Return);
   }
 
   // In English the letter D presses Done and K is only a key.

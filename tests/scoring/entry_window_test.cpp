@@ -2,6 +2,7 @@
 // ENTER and the arrows, Klaar, Wis spel, exchanged pairs, the grid, the
 // re-scoring on opening, the result, and the results file it writes.
 #include "common/echteboxen.h"
+#include "common/invoergevallen.h"
 #include "common/orakels.h"
 #include "common/testsupport.h"
 #include "common/vensters.h"
@@ -181,6 +182,10 @@ private slots:
   void eastWestChangedAlone();
   void clearedBoardStaysCleared();
   void klaarRefusesWhatCannotBeRead();
+  void storedAsShown_data();
+  void storedAsShown();
+  void sampleFillAsksFirst_data();
+  void sampleFillAsksFirst();
 
 private:
   void schrijf(const QStringList &regels, const QString &stilzit = "Geen",
@@ -1713,8 +1718,9 @@ void TestFrmZemlo06::clickActsAtOnce() {
 }
 
 // One box at a time, in the order of the events: leaving a row tests its
-// score before the question about unsaved scores is asked, and Yes to that
-// question on a board Klaar cannot take gives Klaar's message.
+// score before the question about unsaved scores is asked, a score that
+// does not fit is first seen in its box, and Yes to that question on a
+// board Klaar cannot take gives Klaar's message.
 void TestFrmZemlo06::boxesInTheOrderOfEvents() {
   schrijf({});
   auto *w = open();
@@ -1723,12 +1729,22 @@ void TestFrmZemlo06::boxesInTheOrderOfEvents() {
   typMetEnter({"42", "100-"});
   typ("62");
   {
-    testing::EchteBoxen boxen({Qt::Key_Return, Qt::Key_Return});
+    testing::EchteBoxen boxen({Qt::Key_Return});
     drukKlik(w->cmdSpel[2]);
     QCOMPARE(boxen.teksten,
              QStringList({"De score <620> klopt niet met de kwetsbaarheid.\nDit moet u zelf "
-                          "aanpassen.",
-                          kVraag186}));
+                          "aanpassen."}));
+  }
+  QVERIFY(testing::activeer(w));
+  QApplication::processEvents();
+  QCOMPARE(w->spelNummer(), 1);
+  QCOMPARE(focus(), vakNZ(w, 2));
+  QCOMPARE(vakOW(w, 2)->text(), QStringLiteral("-620"));
+  // The next click goes on with it as shown.
+  {
+    testing::EchteBoxen boxen({Qt::Key_Return});
+    drukKlik(w->cmdSpel[2]);
+    QCOMPARE(boxen.teksten, QStringList{kVraag186});
   }
   QVERIFY(testing::activeer(w));
   QCOMPARE(w->spelNummer(), 2);
@@ -1872,6 +1888,111 @@ void TestFrmZemlo06::klaarRefusesWhatCannotBeRead() {
   klik(w->cmdSpel[1]);
   QCOMPARE(vakNZ(w, 0)->text(), QString("420"));
   QCOMPARE(vakOW(w, 0)->text(), QString("-420"));
+}
+
+// What is stored is what the two boxes of a row showed, however the board
+// is stored or left (the cases are shared with the entry per round).
+void TestFrmZemlo06::storedAsShown_data() {
+  QTest::addColumn<int>("geval");
+  const QVector<testing::InvoerGeval> gevallen = testing::InvoerGevallen();
+  for (int i = 0; i < gevallen.size(); ++i) {
+    if (gevallen.at(i).perSpel)
+      QTest::newRow(gevallen.at(i).naam) << i;
+  }
+}
+
+void TestFrmZemlo06::storedAsShown() {
+  QFETCH(int, geval);
+  // The row of pairs 1 and 2 on board 1, nobody vulnerable.
+  class Raam : public testing::InvoerRaam {
+  public:
+    explicit Raam(TestFrmZemlo06 *t) : m_t(t) {}
+    QWidget *open(const QString &opgeslagen) override {
+      m_t->schrijf({QString("01*1|2|||%1|%2|0|0@3|6|||-100|100|1|3@5|4|||-100|100|1|3")
+                        .arg(opgeslagen.section(u'|', 0, 0), opgeslagen.section(u'|', 1, 1))});
+      frmZemlo06 *w = m_t->open();
+      if (!w)
+        return nullptr;
+      m_t->klik(w->cmdSpel[1]);
+      return w;
+    }
+    QLineEdit *vak(bool ow) const override { return ow ? vakOW(m_t->m_w, 0) : vakNZ(m_t->m_w, 0); }
+    QWidget *klaar() const override { return m_t->m_w->cmdSpelKlaar; }
+    QWidget *ander() const override { return m_t->m_w->cmdSpel[2]; }
+    QWidget *terug() const override { return m_t->m_w->cmdTerug; }
+    bool rijOpen() const override { return m_t->m_w && m_t->m_w->spelNummer() == 1; }
+    QString melding(const QString &code) const override {
+      if (code == "186")
+        return kVraag186;
+      if (code.startsWith("92:"))
+        return "De score <" + code.mid(3) + "> bestaat niet.";
+      if (code.startsWith("91:"))
+        return "De score <" + code.mid(3) +
+               "> klopt niet met de kwetsbaarheid.\nDit moet u zelf aanpassen.";
+      return "Spel 1 kan nog niet worden opgeslagen: niet elke tafel heeft een score.\nVul de "
+             "ontbrekende scores in.";
+    }
+    QString bewaard() const override {
+      for (const QString &regel : QString::fromLatin1(m_t->bestand()).split("\r\n")) {
+        if (regel.startsWith("01*"))
+          return regel.section(u'|', 4, 5);
+      }
+      return "|";
+    }
+
+  private:
+    TestFrmZemlo06 *m_t;
+  } raam(this);
+  testing::SpeelInvoerGeval(raam, testing::InvoerGevallen().at(geval));
+}
+
+// The hidden sample fill asks first about the open board: Yes stores it as
+// Klaar does, No drops what was typed in it, Cancel fills nothing.
+void TestFrmZemlo06::sampleFillAsksFirst_data() {
+  QTest::addColumn<Qt::Key>("antwoord");
+  QTest::addColumn<QString>("bord1"); // the first row of board 1 in the file afterwards
+  QTest::newRow("Yes") << Qt::Key_Return << "-110|110";
+  QTest::newRow("No") << Qt::Key_N << "-100|100";
+  QTest::newRow("Cancel") << Qt::Key_Escape << "-100|100";
+}
+
+void TestFrmZemlo06::sampleFillAsksFirst() {
+  QFETCH(Qt::Key, antwoord);
+  QFETCH(QString, bord1);
+  const QString regel = "01*1|2|||-100|100|0|0@3|6|||-100|100|1|3@5|4|||-100|100|1|3";
+  schrijf({regel});
+  auto *w = open();
+  QVERIFY(w);
+  klik(w->cmdSpel[1]);
+  QCOMPARE(focus(), vakNZ(w, 0));
+  toets(Qt::Key_Backspace);
+  toets(Qt::Key_Backspace);
+  typ("10");
+  toets(Qt::Key_Return);
+  QCOMPARE(vakNZ(w, 0)->text() + "|" + vakOW(w, 0)->text(), QString("-110|110"));
+  toets(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+  {
+    testing::EchteBoxen boxen({antwoord});
+    klik(w->cmdVulAllesIn);
+    QCOMPARE(boxen.teksten, QStringList{kVraag186});
+  }
+  QVERIFY(testing::activeer(w));
+  const QStringList regels = QString::fromLatin1(bestand()).split("\r\n");
+  const auto eerste = std::find_if(regels.cbegin(), regels.cend(),
+                                   [](const QString &r) { return r.startsWith("01*"); });
+  QVERIFY(eerste != regels.cend());
+  QCOMPARE(eerste->section(u'|', 4, 5), bord1);
+  if (antwoord == Qt::Key_Escape) {
+    // Nothing filled: the board stays open with what was typed.
+    QCOMPARE(w->spelNummer(), 1);
+    QCOMPARE(vakNZ(w, 0)->text(), QString("-110"));
+    QCOMPARE(w->model()->Regels().size(), 1);
+    QVERIFY(w->cmdVulAllesIn->isVisible());
+  } else {
+    QVERIFY(w->model()->AlleKlaar());
+    QCOMPARE(w->spelNummer(), 0);
+    QCOMPARE(bestand(), Regels(Kop() + w->model()->Regels()));
+  }
 }
 
 #include "entry_window_test.moc"

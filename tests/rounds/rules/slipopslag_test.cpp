@@ -376,6 +376,9 @@ private slots:
     QTest::newRow("does not exist")
         << QStringList{"123", "420"} << QStringList{"-123", ""} << QStringList{"", "420"}
         << QStringList{"", ""} << "92:123@0" << 0;
+    QTest::newRow("adjusted beside an empty EW untouched")
+        << QStringList{"60%", "62"} << QStringList{"", ""} << QStringList{"60%", "620"}
+        << QStringList{"", "-620"} << "" << -1;
     QTest::newRow("empty rows untouched")
         << QStringList{"", "0"} << QStringList{"-", "0"} << QStringList{"", "0"}
         << QStringList{"-", "0"} << "" << -1;
