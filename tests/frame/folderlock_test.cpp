@@ -373,9 +373,10 @@ private slots:
     }
   }
 
-  // A start held up in its lock call, once it has opened the lock file (as on
-  // a loaded computer or a network folder), while another start takes the
-  // folder: only one of them runs.
+  // A start held up in its lock calls, once it has opened the lock file (as
+  // on a loaded computer or a network folder), while another start is
+  // released: only one of them runs. The slowed one ends by itself when it
+  // runs, since ending strace would leave it running.
   void aStartSlowedInItsLock() {
     QProcess probeer;
     probeer.start(QStringLiteral("strace"),
@@ -398,7 +399,8 @@ private slots:
     traag.start(QStringLiteral("strace"),
                 {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
                  QStringLiteral("trace=flock"), QStringLiteral("-e"),
-                 QStringLiteral("inject=flock:delay_enter=1000000"), map.path("zemlo_proef")});
+                 QStringLiteral("inject=flock:delay_enter=1000000"), map.path("zemlo_proef"),
+                 QStringLiteral("--quit")});
     // It has made the lock file and waits in its lock call.
     QVERIFY(wachtOp(slotPad(map)));
     vlot.write("\n");
