@@ -10,16 +10,16 @@ namespace BAS_Zemlo {
 
 // The lock of a program folder, held while the program runs: the system's
 // lock on the folder itself and on its lock file, so a copy of this computer
-// that crashed or was killed leaves none behind. The file names the copy that holds it, for a Zemlo of
-// another computer that shares the folder and cannot see that lock; at a
-// clean end it is emptied, and it stays in the folder.
+// that crashed or was killed leaves none behind. The file names the copy that
+// holds it, for a Zemlo of another computer that shares the folder and cannot
+// see that lock; at a clean end it is emptied, and it stays in the folder.
 class ProgrammaMapSlot {
 public:
   enum class Uitkomst {
-    Genomen,          // this copy may run
-    InGebruik,        // a Zemlo of this computer works with the folder
-    AndereComputer,   // the lock names another computer: computer() and sinds()
-    Onbruikbaar       // what stands in the lock's place is no lock file to use
+    Genomen,        // this copy may run
+    InGebruik,      // a Zemlo of this computer works with the folder
+    AndereComputer, // the lock names another computer: computer() and sinds()
+    Onbruikbaar     // what stands in the lock's place is no lock file to use
   };
 
   explicit ProgrammaMapSlot(const QString &programmaMap);

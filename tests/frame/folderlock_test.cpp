@@ -119,8 +119,8 @@ private slots:
     QCOMPARE(st.st_mode & 07777, mode_t(0644));
     QCOMPARE(map.lees(QLatin1String(BAS_Zemlo::kSlotBestand)),
              QByteArray::number(eerste.processId()) + "\nzemlo\n" +
-                 QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() +
-                 '\n' + QSysInfo::bootUniqueId() + '\n');
+                 QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                 QSysInfo::bootUniqueId() + '\n');
     // However old its lock, a running Zemlo keeps its folder.
     QVERIFY(zetTijd(slotPad(map), QDateTime::currentDateTime().addSecs(-3600)));
     const QStringList voor = inhoud(map.path());

@@ -194,8 +194,8 @@ void TestFrmZemlo12::selectionEnablesDownload() {
 void TestFrmZemlo12::threeOfFiveFetched() {
   const QString s3 = QStringLiteral("08 Paren 02 Ronden S3");
   const QString s4 = QStringLiteral("08 Paren 02 Ronden deelt S4");
-  m_server->put(kLijst, "====== 08 paren\r\nS1\r\nS2\r\n" + s3.toLatin1() + "\r\n" +
-                            s4.toLatin1() + "\r\nS5\r\n");
+  m_server->put(kLijst, "====== 08 paren\r\nS1\r\nS2\r\n" + s3.toLatin1() + "\r\n" + s4.toLatin1() +
+                            "\r\nS5\r\n");
   for (const QString &name : {QStringLiteral("S1"), s3, s4, QStringLiteral("S5")})
     m_server->put(schemaPad(name), kSchema);
   m_server->fail(schemaPad(s4), 404);
