@@ -51,7 +51,7 @@ int StartZemlo() {
   case ProgrammaMapSlot::Uitkomst::AndereComputer:
     platform::information(nullptr, Tekst(0), TekstMet(196, sProgrammaMap));
     return 0;
-  case ProgrammaMapSlot::Uitkomst::NietTeVerwijderen:
+  case ProgrammaMapSlot::Uitkomst::Onbruikbaar:
     platform::critical(nullptr, Tekst(0), TekstMet(209, slot.bestand()));
     return 1;
   }

@@ -71,8 +71,8 @@ ProgrammaMapSlot::Uitkomst ProgrammaMapSlot::neem() {
     return Uitkomst::Genomen;
   case platform::LockFile::State::HeldElsewhere:
     return Uitkomst::InGebruik;
-  case platform::LockFile::State::NoFile:
-    return Uitkomst::NietTeVerwijderen;
+  case platform::LockFile::State::Unusable:
+    return Uitkomst::Onbruikbaar;
   }
   // No other process holds it: only another computer's name in it keeps
   // the folder from this copy.

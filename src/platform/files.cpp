@@ -17,6 +17,11 @@ QStringList &onwisbaar() {
   return paths;
 }
 
+QStringList &alleenLezen() {
+  static QStringList folders;
+  return folders;
+}
+
 QString absolute(const QString &path) { return QFileInfo(path).absoluteFilePath(); }
 
 bool staatIn(const QStringList &paths, const QString &path) {
@@ -64,5 +69,11 @@ void setUnreadableFiles(const QStringList &paths) { onleesbaar() = absolutes(pat
 void setUndeletableFiles(const QStringList &paths) { onwisbaar() = absolutes(paths); }
 
 bool readingRefused(const QString &path) { return staatIn(onleesbaar(), path); }
+
+void setReadOnlyFolders(const QStringList &folders) { alleenLezen() = absolutes(folders); }
+
+bool makingRefused(const QString &path) {
+  return staatIn(alleenLezen(), QFileInfo(absolute(path)).path());
+}
 
 } // namespace platform

@@ -31,5 +31,10 @@ void setUndeletableFiles(const QStringList &paths);
 // True while setUnreadableFiles names the path: for a file opened other than
 // through openForReading.
 bool readingRefused(const QString &path);
+// A stand-in for a folder without write permission, for the lock file alone:
+// while set, no lock file can be made in these folders.
+void setReadOnlyFolders(const QStringList &folders);
+// True while setReadOnlyFolders names the folder the path stands in.
+bool makingRefused(const QString &path);
 
 } // namespace platform

@@ -13,6 +13,7 @@ void resetState() {
   setOnlineAnswer(std::nullopt);
   setUnreadableFiles({});
   setUndeletableFiles({});
+  setReadOnlyFolders({});
 }
 
 } // namespace platform

@@ -5,8 +5,8 @@ namespace platform {
 
 // Puts back what the stand-ins answer at program start: the system clock
 // (setClock), the system's own on-line test (setOnlineAnswer), and files
-// read and removed as the system allows (setUnreadableFiles,
-// setUndeletableFiles).
+// read, removed and made as the system allows (setUnreadableFiles,
+// setUndeletableFiles, setReadOnlyFolders).
 void resetState();
 
 } // namespace platform

@@ -477,6 +477,9 @@ void frmZemlo04::toonStaat() {
   lblStilzit->setText(staat.stilzit);
   txtRonden->setText(staat.ronden);
   txtSpellen->setText(staat.spellen);
+  // Beside a chosen results file the evening's rounds and boards stand.
+  vscrRonden->setEnabled(!staat.spinnersVast);
+  vscrSpellen->setEnabled(!staat.spinnersVast);
   const QScopedValueRollback bezig(bBezig, true);
   vscrRonden->setValue(staat.rondeIndex);
   vscrSpellen->setValue(staat.spelIndex);

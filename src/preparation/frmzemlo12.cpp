@@ -117,7 +117,9 @@ void frmZemlo12::vscrSchema_Change() {
   staat.toon(waarde);
   txtSchema->setText(staat.paren);
   lstOpInternet->clear();
-  lstOpInternet->addItems(staat.namen);
+  // Each schema under the name it is saved with, which the preparation window
+  // lists later.
+  lstOpInternet->addItems(staat.getoond);
   lstOpInternet->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
   fraSchema->setTitle(staat.titel());
   zetSelecteer(false);
@@ -151,7 +153,7 @@ void frmZemlo12::cmdDownLoad_Click() {
     bool gelukt;
     {
       venster::Zandloper wacht;
-      gelukt = preparation::HaalSchema(item->text());
+      gelukt = preparation::HaalSchema(staat.namen.value(i));
     }
     if (gelukt)
       item->setSelected(false);

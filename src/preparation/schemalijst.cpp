@@ -131,6 +131,9 @@ void SchemaKeuze::laad(const QStringList &lines) {
 void SchemaKeuze::toon(int index) {
   paren = spinner.value(index);
   namen = NamenVoorParen(groepen, paren);
+  getoond.clear();
+  for (const QString &naam : namen)
+    getoond.append(SchemaNaamInTaal(naam));
 }
 
 QString SchemaKeuze::titel() const {

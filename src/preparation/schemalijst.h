@@ -54,7 +54,8 @@ struct SchemaKeuze {
   QList<SchemaGroep> groepen;
   QStringList spinner;       // the two-digit pair counts, largest first
   QString paren;             // the pair count shown
-  QStringList namen;         // its schemas
+  QStringList namen;         // its schemas, as the server names them
+  QStringList getoond;       // the same, as they are listed and saved (SchemaNaamInTaal)
   bool bDeselecteer = false; // the check box offers to deselect all
 
   // The groups and the spinner of the list file's lines.

@@ -129,6 +129,7 @@ void Voorbereiding::kiesGroep(const QString &naam, const GroepParen &telling) {
   paren = QString::number(telling.paren);
   stilzit = telling.stilzit == 0 ? Tekst(54) : QString::number(telling.stilzit);
   standaardSpinners();
+  spinnersVast = false;
   lijstSchemas();
 }
 
@@ -149,9 +150,10 @@ Avond Voorbereiding::kiesAvond(const QString &naam, const std::optional<InvoerKo
   groep = *groepNaam;
   paren = kop->regels.value(1);
   stilzit = kop->regels.value(2);
-  // The rounds spinner stands on the header's rounds and shows them as its
-  // list does; the boards are shown as the header has them, and their spinner
-  // stands on them too, so that a step goes on from the number shown.
+  // The evening's rounds and boards are the header's: the spinners stand on
+  // them and do not turn. The rounds are shown as the spinner's list has them,
+  // the boards as the header has them.
+  spinnersVast = true;
   const QStringList rondeNummers = RondeNummers();
   for (qsizetype i = 0; i < rondeNummers.size(); ++i)
     if (getal(rondeNummers[i]) == kop->ronden) {
@@ -176,6 +178,7 @@ Avond Voorbereiding::kiesAvond(const QString &naam, const std::optional<InvoerKo
 }
 
 void Voorbereiding::wis() {
+  spinnersVast = false;
   groep.clear();
   paren.clear();
   stilzit.clear();

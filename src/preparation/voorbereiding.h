@@ -90,6 +90,9 @@ public:
   int spelIndex = 0;   // the boards spinner: an index into SpelNummers()
   QStringList schemas; // the schemas that fit the pairs and rounds
   int schema = -1;     // the chosen one, -1 while none is
+  // An earlier evening is chosen: its rounds and boards stand as its header
+  // gives them, and the spinners do not turn.
+  bool spinnersVast = false;
 
   // The rounds and boards a new evening begins with: 6 rounds of 4 boards.
   void standaardSpinners();
@@ -100,15 +103,16 @@ public:
   void stapSpellen(int waarde);
 
   // A group file chosen: its name and pairs, the rounds and boards a new
-  // evening begins with, and the schemas that fit them, none chosen.
+  // evening begins with, the spinners free, and the schemas that fit them,
+  // none chosen.
   void kiesGroep(const QString &naam, const GroepParen &telling);
   // An earlier evening chosen by its results name (without ".txt"), with its
   // header as read (nothing when it could not be): the pairs and sit-out pair
-  // as the header gives them, the spinners on its rounds and boards, the
-  // schemas for them and, when it can be used, the header's schema chosen.
-  // A header that cannot be used changes nothing.
+  // as the header gives them, its rounds and boards with the spinners held on
+  // them, the schemas for them and, when it can be used, the header's schema
+  // chosen. A header that cannot be used changes nothing.
   Avond kiesAvond(const QString &naam, const std::optional<InvoerKop> &kop);
-  // Nothing shown, no schema listed.
+  // Nothing shown, no schema listed, the spinners free.
   void wis();
 
   // Lists the schemas for the pairs and rounds shown; none is chosen then.

@@ -12,6 +12,8 @@
 //                            handled, the line "getypt" is written
 //   --onleesbaar FILE        the file cannot be read, as one without
 //                            permission (which does not stop root)
+//   --alleenlezen FOLDER     no lock file can be made in the folder, as in
+//                            one without write permission
 //   --wacht                  writes the line "wacht", then waits for a line
 //                            on standard input before the program starts:
 //                            starts released at one instant
@@ -122,6 +124,8 @@ int main(int argc, char *argv[]) {
       hand.toetsen.append(next);
     else if (a == QLatin1String("--onleesbaar"))
       platform::setUnreadableFiles({next});
+    else if (a == QLatin1String("--alleenlezen"))
+      platform::setReadOnlyFolders({next});
     else if (a == QLatin1String("--wacht"))
       wacht = true;
     else if (a == QLatin1String("--quit")) {

@@ -7,7 +7,7 @@ int main(int argc, char *argv[]) {
   if (testing::asksForAList(argc, argv))
     return testing::runTestClasses(argc, argv);
   QCoreApplication app(argc, argv);
-  if (!testing::decimalCommaAsAsked())
+  if (!testing::decimalSeparatorAsAsked())
     return 1;
   return testing::runTestClasses(argc, argv);
 }

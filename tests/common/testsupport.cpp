@@ -183,14 +183,19 @@ int addTestClass(const QMetaObject *meta, std::function<QObject *()> make) {
 
 void atClassEnd(std::function<void()> end) { classEnds().push_back(std::move(end)); }
 
-bool decimalCommaAsAsked() {
-  if (qEnvironmentVariableIsEmpty("ZEMLO_TEST_DECIMAL_COMMA"))
+bool decimalSeparatorAsAsked() {
+  const QByteArray asked = qgetenv("ZEMLO_TEST_DECIMAL_COMMA");
+  if (asked.isEmpty())
     return true;
+  const char *wanted = asked == "0" ? "." : ",";
   const char *point = std::localeconv()->decimal_point;
-  if (point != nullptr && std::strcmp(point, ",") == 0)
+  if (point != nullptr && std::strcmp(point, wanted) == 0)
     return true;
-  std::fprintf(stderr, "The C library's decimal point is \"%s\", not \",\": LANG=%s LOCPATH=%s\n",
-               point == nullptr ? "" : point, qgetenv("LANG").constData(),
+  std::fprintf(stderr,
+               "The C library's decimal point is \"%s\", not \"%s\": LANG=%s LC_ALL=%s "
+               "LC_NUMERIC=%s LOCPATH=%s\n",
+               point == nullptr ? "" : point, wanted, qgetenv("LANG").constData(),
+               qgetenv("LC_ALL").constData(), qgetenv("LC_NUMERIC").constData(),
                qgetenv("LOCPATH").constData());
   return false;
 }

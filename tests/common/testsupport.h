@@ -21,11 +21,12 @@ int addTestClass(const QMetaObject *meta, std::function<QObject *()> make);
 // classes, one a line. A file that -o names holds the results of every class
 // that ran (JUnit XML as one document of one <testsuite> a class).
 int runTestClasses(int argc, char *argv[]);
-// Where the environment asks for a decimal-comma locale (ZEMLO_TEST_DECIMAL_COMMA,
-// set by the test runs that repeat the suite under nl_NL.UTF-8), whether the C
-// library took it once the application set its locale; false with a message
-// when it did not, so that such a run never passes under the C locale unseen.
-bool decimalCommaAsAsked();
+// Where the environment asks for a decimal separator (ZEMLO_TEST_DECIMAL_COMMA:
+// 1 for the runs that repeat the suite under nl_NL.UTF-8, 0 for the plain
+// runs), whether the C library has it once the application set its locale;
+// false with a message when it has not, so that neither run passes under the
+// other's separator unseen.
+bool decimalSeparatorAsAsked();
 // Whether the arguments ask only for a list (-classes, -functions): then
 // runTestClasses needs no application object.
 bool asksForAList(int argc, char *argv[]);

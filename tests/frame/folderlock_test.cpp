@@ -68,7 +68,7 @@ const QString kInGebruikEn = QStringLiteral(
     "already; this second Zemlo will be closed.");
 
 // What stands where the lock file goes, for the table of locks.
-enum class Slot { Bestand, Map, MapMetBestand, Link, Pijp };
+enum class Slot { Bestand, Map, MapMetBestand, Link, HardeLink, Pijp };
 
 // A lock that a Zemlo of another computer wrote.
 QByteArray vreemdSlot(const QByteArray &computer, const QByteArray &machine) {
@@ -84,8 +84,10 @@ class TestFolderLock : public QObject {
 private slots:
   // A second start on a folder that a running Zemlo holds says so in the
   // folder's language and ends, touching nothing, also when it cannot read
-  // the lock file (another user's Zemlo); once the first is killed, its lock
-  // left behind, the next start runs and empties the lock file at its end.
+  // the lock file or make one (another user's Zemlo, a folder read-only at
+  // its top); once the first is killed, its lock left behind, the next start
+  // runs and empties the lock file at its end. The running Zemlo names
+  // itself in the lock file, readable for every account whatever its umask.
   void oneZemloAFolder_data() {
     QTest::addColumn<QByteArray>("taal");
     QTest::addColumn<QString>("melding");
@@ -102,20 +104,31 @@ private slots:
     map.schrijf("standaard.ini", "[Standaard]\r\nprovider=1\r\n");
     melding.replace(u'%', map.path());
 
-    // The program itself, waiting at its first box (there is no MAIL.TXT).
+    // The program itself, waiting at its first box (there is no MAIL.TXT),
+    // started by a user whose files only he may read.
     Proces eerste;
     eerste.setWorkingDirectory(map.path());
+    const mode_t umask = ::umask(077);
     eerste.start(map.path("zemlo"), {});
+    ::umask(umask);
     QVERIFY(eerste.waitForStarted(kHangMs));
     QVERIFY(wachtOpHouder(map));
     QVERIFY(eerste.state() == QProcess::Running);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(slotPad(map)).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0644));
+    QCOMPARE(map.lees(QLatin1String(BAS_Zemlo::kSlotBestand)),
+             QByteArray::number(eerste.processId()) + "\nzemlo\n" +
+                 QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                 QSysInfo::bootUniqueId() + '\n');
     // However old its lock, a running Zemlo keeps its folder.
     QVERIFY(zetTijd(slotPad(map), QDateTime::currentDateTime().addSecs(-3600)));
     const QStringList voor = inhoud(map.path());
 
     for (const QStringList &args :
          {QStringList{QStringLiteral("--quit")},
-          QStringList{QStringLiteral("--quit"), QStringLiteral("--onleesbaar"), slotPad(map)}}) {
+          QStringList{QStringLiteral("--quit"), QStringLiteral("--onleesbaar"), slotPad(map)},
+          QStringList{QStringLiteral("--quit"), QStringLiteral("--alleenlezen"), map.path()}}) {
       Proces tweede;
       QStringList boxen;
       QVERIFY(draai(tweede, map, args, boxen));
@@ -140,13 +153,40 @@ private slots:
     QCOMPARE(map.lees("standaard.ini"), QByteArray("[Standaard]\r\nprovider=1\r\n"));
   }
 
+  // A folder read-only at its top takes no lock file, yet the Zemlo that
+  // runs on it holds it: a second start is refused whether or not it could
+  // make the lock file, and makes none.
+  void aFolderReadOnlyAtItsTop() {
+    Map map;
+    QVERIFY(map.klaar());
+    map.schrijf("taal.txt", "11\r\n");
+    Proces eerste;
+    eerste.setWorkingDirectory(map.path());
+    eerste.start(map.path("zemlo_proef"), {QStringLiteral("--alleenlezen"), map.path()});
+    QStringList boxen;
+    QVERIFY(draaitNaStart(eerste, boxen));
+    QVERIFY(wachtOp(map.path("invoer"))); // the last folder its start makes
+    QVERIFY(!QFileInfo::exists(slotPad(map)));
+    const QStringList voor = inhoud(map.path());
+    for (const QStringList &args :
+         {QStringList{QStringLiteral("--quit"), QStringLiteral("--alleenlezen"), map.path()},
+          QStringList{QStringLiteral("--quit")}}) {
+      Proces tweede;
+      QVERIFY(draai(tweede, map, args, boxen));
+      QCOMPARE(tweede.exitCode(), 0);
+      QCOMPARE(boxen, QStringList{QString(kInGebruikEn).replace(u'%', map.path())});
+      QCOMPARE(inhoud(map.path()), voor);
+      QVERIFY(eerste.state() == QProcess::Running);
+    }
+  }
+
   // A lock file that no process holds blocks the folder only when it names
-  // another computer, or when it cannot be read: its holder cannot be seen.
-  // What it holds otherwise (nothing, garbage, a copy of this computer that
-  // ended) counts for nothing, and an empty folder in its place is removed.
-  // Another computer's lock is taken over only when the director says so,
-  // and No ends without touching a file; what is no lock file (a folder with
-  // a file, a link, a pipe) is named, and nothing is touched.
+  // another computer. What it holds otherwise (nothing, garbage, a copy of
+  // this computer that ended) counts for nothing, and an empty folder in its
+  // place is removed. Another computer's lock is taken over only when the
+  // director says so, and No ends without touching a file; what is no lock
+  // file to use (a folder with a file, a link, a hard link, a pipe, a file
+  // that cannot be read) is named, and nothing is touched.
   void aLockNoZemloHere_data() {
     QTest::addColumn<QByteArray>("taal");
     QTest::addColumn<Slot>("slot");
@@ -166,11 +206,12 @@ private slots:
         "14:30.|If no Zemlo is open with this folder there any more, this Zemlo can take the "
         "folder over.|Do you want to take the folder over?");
     const QString geenSlotNl = QStringLiteral(
-        "2\tZemlo\tHet vergrendelbestand @ kan niet worden verwijderd; zolang het er staat, kan "
-        "Zemlo niet met deze map werken.|Verplaats het uit de map en start Zemlo daarna opnieuw.");
+        "2\tZemlo\tWat er staat op @ is geen vergrendelbestand dat Zemlo kan gebruiken; zolang "
+        "het er staat, kan Zemlo niet met deze map werken.|Verplaats het uit de map en start Zemlo "
+        "daarna opnieuw.");
     const QString geenSlotEn = QStringLiteral(
-        "2\tZemlo\tThe lock file @ cannot be removed; while it is there, Zemlo cannot work with "
-        "this folder.|Move it out of the folder, then start Zemlo again.");
+        "2\tZemlo\tWhat stands at @ is not a lock file Zemlo can use; while it is there, Zemlo "
+        "cannot work with this folder.|Move it out of the folder, then start Zemlo again.");
     const QByteArray nl = "10\r\n";
     const QByteArray en = "11\r\n";
     const QByteArray anderMachine = "0123456789abcdef0123456789abcdef";
@@ -190,9 +231,9 @@ private slots:
                QSysInfo::bootUniqueId() + '\n'
         << false << 0 << QStringList() << true << 0;
     QTest::newRow("unreadable lock of another computer")
-        << nl << Slot::Bestand << clubpc << true << 0 << QStringList{kInGebruikNl} << false << 0;
+        << nl << Slot::Bestand << clubpc << true << 0 << QStringList{geenSlotNl} << false << 1;
     QTest::newRow("unreadable empty file") << en << Slot::Bestand << QByteArray() << true << 0
-                                           << QStringList{kInGebruikEn} << false << 0;
+                                           << QStringList{geenSlotEn} << false << 1;
     QTest::newRow("empty folder") << nl << Slot::Map << QByteArray() << false << 0 << QStringList()
                                   << true << 0;
     QTest::newRow("folder with a file, Dutch") << nl << Slot::MapMetBestand << QByteArray() << false
@@ -202,6 +243,8 @@ private slots:
         << false << 1;
     QTest::newRow("link") << nl << Slot::Link << QByteArray() << false << 0
                           << QStringList{geenSlotNl} << false << 1;
+    QTest::newRow("hard link") << en << Slot::HardeLink << QByteArray() << false << 0
+                               << QStringList{geenSlotEn} << false << 1;
     QTest::newRow("pipe") << en << Slot::Pijp << QByteArray() << false << 0
                           << QStringList{geenSlotEn} << false << 1;
     QTest::newRow("another computer, No, Dutch")
@@ -257,6 +300,11 @@ private slots:
       break;
     case Slot::Link:
       QVERIFY(QFile::link(map.path("doel.txt"), pad));
+      break;
+    case Slot::HardeLink:
+      QCOMPARE(::link(QFile::encodeName(map.path("doel.txt")).constData(),
+                      QFile::encodeName(pad).constData()),
+               0);
       break;
     case Slot::Pijp:
       QCOMPARE(::mkfifo(QFile::encodeName(pad).constData(), 0644), 0);
@@ -325,9 +373,10 @@ private slots:
     }
   }
 
-  // A start held up in its lock call, once it has opened the lock file (as on
-  // a loaded computer or a network folder), while another start takes the
-  // folder: only one of them runs.
+  // A start held up in its lock calls, once it has opened the lock file (as
+  // on a loaded computer or a network folder), while another start is
+  // released: only one of them runs. The slowed one ends by itself when it
+  // runs, since ending strace would leave it running.
   void aStartSlowedInItsLock() {
     QProcess probeer;
     probeer.start(QStringLiteral("strace"),
@@ -350,7 +399,8 @@ private slots:
     traag.start(QStringLiteral("strace"),
                 {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
                  QStringLiteral("trace=flock"), QStringLiteral("-e"),
-                 QStringLiteral("inject=flock:delay_enter=1000000"), map.path("zemlo_proef")});
+                 QStringLiteral("inject=flock:delay_enter=1000000"), map.path("zemlo_proef"),
+                 QStringLiteral("--quit")});
     // It has made the lock file and waits in its lock call.
     QVERIFY(wachtOp(slotPad(map)));
     vlot.write("\n");

@@ -228,6 +228,31 @@ private slots:
     QVERIFY(w->cmdWisNamen->isEnabled());
   }
 
+  // Once the group file is gone, every companion that stays is named, one a
+  // line.
+  void companionsThatStayAreNamedOneALine() {
+    Program p(10);
+    p.folder.write("namen/Club.txt", fixture("namen_nl.txt"));
+    p.folder.write("groepen/01-01-2027 Groep C.txt", "1| Dhr. Jan Bakker+2|  Piet de Jong\r\n");
+    p.folder.write("groepen/01-01-2027 Groep C.mail", "1|Dhr.|Jan|Bakker|jan@bakker.nl\r\n");
+    p.folder.write("invoer/01-01-2027 Groep C Uitslag.txt", "12|1|1|-1|0|0|0\r\n");
+    platform::setUndeletableFiles({p.folder.path("groepen/01-01-2027 Groep C.mail"),
+                                   p.folder.path("invoer/01-01-2027 Groep C Uitslag.txt")});
+    auto *w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
+    w->lstNamenBestand->setCurrentRow(0);
+    w->lstGroepBestand->setCurrentRow(0);
+    p.takeBoxes();
+    p.boxes.answers = {true};
+    Program::click(w->cmdWisGroepen);
+    const QStringList boxen = p.takeBoxes();
+    QCOMPARE(boxen.size(), 2);
+    QCOMPARE(boxen[1], QStringLiteral("Dit kon niet worden gewist:\ngroepen/01-01-2027 Groep "
+                                      "C.mail\ninvoer/01-01-2027 Groep C Uitslag.txt\n\n"
+                                      "Controleer de rechten van de map en probeer het opnieuw."));
+    QVERIFY(!p.folder.exists("groepen/01-01-2027 Groep C.txt"));
+    QVERIFY(p.folder.exists("groepen/01-01-2027 Groep C.mail"));
+  }
+
   void composeSaveAndReload_data() {
     QTest::addColumn<int>("taal");
     QTest::newRow("Dutch") << 10;

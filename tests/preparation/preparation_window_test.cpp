@@ -33,6 +33,12 @@ public:
 const QByteArray kZevenParen = "1| a+2| b\r\n3| c+4| d\r\n5| e+6| f\r\n7| g+8| h\r\n"
                                "9| i+10| j\r\n11| k+12| l\r\n13| m+14| n\r\n";
 
+// A mouse click on a spinner's up arrow (at its top) or down arrow.
+void klikPijl(QScrollBar *spinner, bool omhoog) {
+  QTest::mouseClick(spinner, Qt::LeftButton, {},
+                    QPoint(spinner->width() / 2, omhoog ? 3 : spinner->height() - 4));
+}
+
 } // namespace
 
 class TestFrmZemlo04 : public QObject {
@@ -49,7 +55,7 @@ private slots:
   void startWritesBothFiles_data();
   void startWritesBothFiles();
   void earlierResultsFileLocksChoices();
-  void roundsStepAfterEarlierEveningLocksStart();
+  void spinnersStandBesideAResultsFile();
   void refusals_data();
   void refusals();
   void damagedResultsFileCanBeDeleted_data();
@@ -385,48 +391,70 @@ void TestFrmZemlo04::earlierResultsFileLocksChoices() {
   QCOMPARE(m_prep->iInvoerWijze, 1);
   QVERIFY(get<QPushButton>("cmdStart")->isEnabled());
   QVERIFY(get<QPushButton>("cmdWisInvoer")->isEnabled());
-  // Start leaves the file byte for byte, also though the boards shown differ.
-  // The boards spinner steps on from the header's boards.
-  get<QScrollBar>("vscrSpellen")->triggerAction(QAbstractSlider::SliderSingleStepSub);
-  QCOMPARE(get<QLineEdit>("txtSpellen")->text(), QStringLiteral("4"));
+  // Start leaves the file byte for byte.
   QTest::mouseClick(get<QPushButton>("cmdStart"), Qt::LeftButton);
   QCOMPARE(m_folder->read("invoer/08-11-2023 Groep A Uitslag.txt"), old);
   QCOMPARE(m_folder->read("start.txt"), QByteArray(" 1 \r\n"));
 }
 
-void TestFrmZemlo04::roundsStepAfterEarlierEveningLocksStart() {
+// Beside a chosen results file the evening's rounds and boards stand: the
+// spinners do not turn, whatever is clicked, and Start opens the evening as
+// its header has it; a group chosen frees them again.
+void TestFrmZemlo04::spinnersStandBesideAResultsFile() {
   setUpFolder(10);
   m_folder->write("groepen/08-11-2023 Groep A.txt", kZevenParen);
-  m_folder->write(
-      "invoer/09-11-2023 Groep B Uitslag.txt",
-      "09-11-2023 Groep B Uitslag\r\n8\r\n8\r\n6\r\n4\r\n08 Paren 06 Ronden Howell\r\n0\r\n");
+  m_folder->write("groepen/09-11-2023 Groep B.txt", kZevenParen);
+  const QByteArray avond =
+      "09-11-2023 Groep B Uitslag\r\n8\r\n8\r\n5\r\n2\r\n08 Paren 05 Ronden Vijf\r\n1\r\n";
+  m_folder->write("invoer/09-11-2023 Groep B Uitslag.txt", avond);
   m_folder->write("schema/10/08 Paren 06 Ronden Howell.txt",
                   testing::passendSchema("schema/10/08 Paren 06 Ronden Howell.txt"));
   m_folder->write("schema/10/08 Paren 05 Ronden Vijf.txt",
                   testing::passendSchema("schema/10/08 Paren 05 Ronden Vijf.txt"));
+  registerWindow(QStringLiteral("frmZemlo07"),
+                 [] { return new NepInvoer(QStringLiteral("frmZemlo07")); });
   QVERIFY(open());
+  auto *ronden = get<QScrollBar>("vscrRonden");
+  auto *spellen = get<QScrollBar>("vscrSpellen");
+  auto *txtRonden = get<QLineEdit>("txtRonden");
+  auto *txtSpellen = get<QLineEdit>("txtSpellen");
   auto *lstSchema = get<QListWidget>("lstSchema");
   auto *cmdStart = get<QPushButton>("cmdStart");
-  // A group chosen first opens the spinners for the rest of the window's life.
+  // A group chosen first: the spinners turn.
   click(get<QListWidget>("lstGroepBestand"), "08-11-2023 Groep A");
-  click(get<QListWidget>("lstInvoer"), "09-11-2023 Groep B Uitslag");
-  QVERIFY(cmdStart->isEnabled());
-  QVERIFY(!get<QGroupBox>("fraSchema")->isEnabled());
-  // Another number of rounds lists other schemas and closes Start; the list
-  // stays locked, so no click opens it again.
-  get<QScrollBar>("vscrRonden")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  QCOMPARE(get<QLineEdit>("txtRonden")->text(), QStringLiteral("5"));
-  QCOMPARE(items(lstSchema), QStringList({"08 Paren 05 Ronden Vijf"}));
-  QVERIFY(!cmdStart->isEnabled());
-  click(lstSchema, "08 Paren 05 Ronden Vijf");
-  QVERIFY(lstSchema->selectedItems().isEmpty());
-  QVERIFY(!cmdStart->isEnabled());
-  QVERIFY(!get<QRadioButton>("optInvoer0")->isEnabled());
-  // Until another file is chosen: the group opens the list again.
-  click(get<QListWidget>("lstGroepBestand"), "08-11-2023 Groep A");
-  QCOMPARE(get<QLineEdit>("txtRonden")->text(), QStringLiteral("6"));
-  click(lstSchema, "08 Paren 06 Ronden Howell");
-  QVERIFY(cmdStart->isEnabled());
+  QVERIFY(ronden->isEnabled() && spellen->isEnabled());
+  klikPijl(spellen, false);
+  QCOMPARE(txtSpellen->text(), QStringLiteral("3"));
+
+  for (int keer = 0; keer < 2; ++keer) {
+    click(get<QListWidget>("lstInvoer"), "09-11-2023 Groep B Uitslag");
+    QCOMPARE(txtRonden->text(), QStringLiteral("5"));
+    QCOMPARE(txtSpellen->text(), QStringLiteral("2"));
+    QVERIFY(!ronden->isEnabled() && !spellen->isEnabled());
+    QVERIFY(get<QGroupBox>("fraInfo")->isEnabled());
+    QVERIFY(get<QLabel>("lblRonden")->isEnabled() && get<QLabel>("lblSpellen")->isEnabled());
+    QVERIFY(cmdStart->isEnabled());
+    for (QScrollBar *spinner : {ronden, spellen})
+      for (bool omhoog : {true, false})
+        klikPijl(spinner, omhoog);
+    QCOMPARE(txtRonden->text(), QStringLiteral("5"));
+    QCOMPARE(txtSpellen->text(), QStringLiteral("2"));
+    QCOMPARE(items(lstSchema), QStringList({"08 Paren 05 Ronden Vijf"}));
+    QVERIFY(lstSchema->item(0)->isSelected());
+    QVERIFY(cmdStart->isEnabled());
+    if (keer == 1)
+      break;
+    // The group frees them, on a new evening's rounds and boards.
+    click(get<QListWidget>("lstGroepBestand"), "08-11-2023 Groep A");
+    QVERIFY(ronden->isEnabled() && spellen->isEnabled());
+    QCOMPARE(txtRonden->text(), QStringLiteral("6"));
+    QCOMPARE(txtSpellen->text(), QStringLiteral("4"));
+    klikPijl(ronden, true);
+    QCOMPARE(txtRonden->text(), QStringLiteral("7"));
+  }
+  QTest::mouseClick(cmdStart, Qt::LeftButton);
+  QVERIFY(findWindow(QStringLiteral("frmZemlo07")));
+  QCOMPARE(m_folder->read("invoer/09-11-2023 Groep B Uitslag.txt"), avond);
   QVERIFY(m_boxes->boxes.isEmpty());
 }
 

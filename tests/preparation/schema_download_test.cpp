@@ -192,30 +192,38 @@ void TestFrmZemlo12::selectionEnablesDownload() {
 }
 
 void TestFrmZemlo12::threeOfFiveFetched() {
-  m_server->put(kLijst, "====== 08 paren\r\nS1\r\nS2\r\nS3\r\nS4\r\nS5\r\n");
-  for (const char *name : {"S1", "S3", "S4", "S5"})
-    m_server->put(schemaPad(QString::fromLatin1(name)), kSchema);
-  m_server->fail(schemaPad("S4"), 404);
-  m_folder->write("schema/11/S4.txt", "old S4\r\n1\t1- 2 (1-4)\r\n");
-  // Under English downloads go to the English folder, where its windows look.
+  const QString s3 = QStringLiteral("08 Paren 02 Ronden S3");
+  const QString s4 = QStringLiteral("08 Paren 02 Ronden deelt S4");
+  m_server->put(kLijst, "====== 08 paren\r\nS1\r\nS2\r\n" + s3.toLatin1() + "\r\n" + s4.toLatin1() +
+                            "\r\nS5\r\n");
+  for (const QString &name : {QStringLiteral("S1"), s3, s4, QStringLiteral("S5")})
+    m_server->put(schemaPad(name), kSchema);
+  m_server->fail(schemaPad(s4), 404);
+  m_folder->write("schema/11/08 Pairs 02 Rounds shares S4.txt", "old S4\r\n1\t1- 2 (1-4)\r\n");
+  // Under English downloads go to the English folder, where its windows look,
+  // and the list names each schema as it is saved there.
   QVERIFY(open(11));
   newRequests();
+  QCOMPARE(items(), QStringList({"S1", "S2", "08 Pairs 02 Rounds S3",
+                                 "08 Pairs 02 Rounds shares S4", "S5"}));
   auto *list = m_win->lstOpInternet;
   for (int row : {0, 2, 3})
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
   QTest::mouseClick(m_win->cmdDownLoad, Qt::LeftButton);
-  QCOMPARE(newRequests(), QStringList({schemaPad("S1"), schemaPad("S3"), schemaPad("S4")}));
+  QCOMPARE(newRequests(), QStringList({schemaPad("S1"), schemaPad(s3), schemaPad(s4)}));
   QCOMPARE(m_folder->read("schema/11/S1.txt"), kSchema);
-  QCOMPARE(m_folder->read("schema/11/S3.txt"), kSchema);
-  QCOMPARE(m_folder->read("schema/11/S4.txt"), QByteArray("old S4\r\n1\t1- 2 (1-4)\r\n"));
+  QCOMPARE(m_folder->read("schema/11/08 Pairs 02 Rounds S3.txt"), kSchema);
+  QCOMPARE(m_folder->read("schema/11/08 Pairs 02 Rounds shares S4.txt"),
+           QByteArray("old S4\r\n1\t1- 2 (1-4)\r\n"));
   QVERIFY(!m_folder->exists("schema/10/S1.txt"));
   QCOMPARE(QDir(m_folder->path("schema/11")).entryList(QDir::Files | QDir::Hidden).size(), 3);
   QVERIFY(QDir(m_folder->path("schema/10")).isEmpty());
   QCOMPARE(m_boxes->boxes.size(), 1);
   QCOMPARE(m_boxes->boxes[0].kind, BoxKind::Information);
   QCOMPARE(m_boxes->boxes[0].text,
-           QStringLiteral("Haven't been able to download the Play scheme S4.\nTry again."));
+           QStringLiteral("Haven't been able to download the Play scheme 08 Pairs 02 Rounds "
+                          "shares S4.\nTry again."));
   QVERIFY(!list->item(0)->isSelected());
   QVERIFY(!list->item(2)->isSelected());
   QVERIFY(list->item(3)->isSelected());
@@ -320,8 +328,10 @@ void TestFrmZemlo12::makerSchemasFetched() {
   QVERIFY(open(taal));
   QCOMPARE(m_win->txtSchema->text(), QStringLiteral("04"));
   QStringList counts;
+  QStringList listed;
   for (int i = 0; i < 12; ++i) {
     counts.append(m_win->txtSchema->text());
+    listed.append(items());
     QTest::mouseClick(m_win->chkSelecteer, Qt::LeftButton, {}, QPoint(8, 12));
     QTest::mouseClick(m_win->cmdDownLoad, Qt::LeftButton);
     QCOMPARE(m_win->lstOpInternet->selectedItems().size(), 0); // every one fetched
@@ -337,6 +347,13 @@ void TestFrmZemlo12::makerSchemasFetched() {
   QCOMPARE(QDir(m_folder->path(folder)).entryList(QDir::Files | QDir::Hidden).size(),
            served.size());
   QVERIFY(QDir(m_folder->path(other)).isEmpty());
+  // Listed under the names they are saved with.
+  QStringList saved = QDir(m_folder->path(folder)).entryList(QDir::Files);
+  for (QString &name : saved)
+    name.chop(4);
+  saved.sort();
+  listed.sort();
+  QCOMPARE(listed, saved);
   for (auto s = served.cbegin(); s != served.cend(); ++s) {
     QString local = s.key();
     if (taal == 11)

@@ -369,6 +369,24 @@ private slots:
     QCOMPARE(p.folder.read(p.invoer()), voor);
   }
 
+  // A slip whose stored field holds a text that is not a score still holds
+  // scores: its pairs are not exchanged.
+  void aStoredTextThatIsNoScoreKeepsThePairs() {
+    Program p(10, {0, 2,
+                   "*1- 4~*2- 6~*3- 5\r\n*1- 4~*2- 6~*3- 5\r\n"
+                   "*2 - 5|42|-42~*3- 4~*1- 6\r\n*2 - 5~*3- 4~*1- 6\r\n"
+                   "*3- 6~*1- 5~*2- 4\r\n*3- 6~*1- 5~*2- 4\r\n"});
+    const QByteArray voor = p.folder.read(p.invoer());
+    frmZemlo07 *w = p.open();
+    QVERIFY(w);
+    QVERIFY(!w->optRonde[1]->font().strikeOut());
+    QTest::mouseClick(w->optRonde[1], Qt::RightButton);
+    QCOMPARE(p.takeBoxes(), QStringList({"U kunt de paren alleen wisselen wanneer er geen scores "
+                                         "zijn ingevoerd\nWis de slip en wissel dan paren"}));
+    QCOMPARE(w->optRonde[1]->text(), QStringLiteral("2 - 5 (3-4)"));
+    QCOMPARE(p.folder.read(p.invoer()), voor);
+  }
+
   // An adjusted score corrected in its East-West box alone (60%/40% to
   // 60%/50%) is a change: leaving the slip asks, and Yes stores it.
   void eastWestChangedAlone() {

@@ -19,7 +19,18 @@
 
 using State = platform::LockFile::State;
 
-enum class Staat { Niets, Bestand, LegeMap, VolleMap, Link, LosseLink, Pijp, Socket, Onleesbaar };
+enum class Staat {
+  Niets,
+  Bestand,
+  LegeMap,
+  VolleMap,
+  Link,
+  LosseLink,
+  HardeLink,
+  Pijp,
+  Socket,
+  Onleesbaar
+};
 Q_DECLARE_METATYPE(Staat)
 Q_DECLARE_METATYPE(State)
 
@@ -51,24 +62,29 @@ ino_t inode(const QString &path) {
 class TestLockFile : public QObject {
   Q_OBJECT
 private slots:
-  void cleanup() { platform::setUnreadableFiles({}); }
+  void cleanup() {
+    platform::setUnreadableFiles({});
+    platform::setReadOnlyFolders({});
+  }
 
   // A missing file is made and an empty folder makes way for it; a file is
   // taken as it is. Nothing else is removed or waited on: a folder with a
-  // file, a link (its target untouched), a pipe, a socket are no lock file,
-  // and one that cannot be read may be another's.
+  // file, a link, symbolic or hard (its target untouched), a pipe, a socket
+  // are no lock file to use, nor is one that cannot be read while no one
+  // holds the folder.
   void take_data() {
     QTest::addColumn<Staat>("staat");
     QTest::addColumn<State>("uitkomst");
     QTest::newRow("nothing there") << Staat::Niets << State::Held;
     QTest::newRow("a file") << Staat::Bestand << State::Held;
     QTest::newRow("empty folder") << Staat::LegeMap << State::Held;
-    QTest::newRow("folder with a file") << Staat::VolleMap << State::NoFile;
-    QTest::newRow("link") << Staat::Link << State::NoFile;
-    QTest::newRow("dangling link") << Staat::LosseLink << State::NoFile;
-    QTest::newRow("pipe") << Staat::Pijp << State::NoFile;
-    QTest::newRow("socket") << Staat::Socket << State::NoFile;
-    QTest::newRow("unreadable file") << Staat::Onleesbaar << State::HeldElsewhere;
+    QTest::newRow("folder with a file") << Staat::VolleMap << State::Unusable;
+    QTest::newRow("link") << Staat::Link << State::Unusable;
+    QTest::newRow("dangling link") << Staat::LosseLink << State::Unusable;
+    QTest::newRow("hard link") << Staat::HardeLink << State::Unusable;
+    QTest::newRow("pipe") << Staat::Pijp << State::Unusable;
+    QTest::newRow("socket") << Staat::Socket << State::Unusable;
+    QTest::newRow("unreadable file") << Staat::Onleesbaar << State::Unusable;
   }
   void take() {
     QFETCH(Staat, staat);
@@ -104,6 +120,9 @@ private slots:
       break;
     case Staat::LosseLink:
       QVERIFY(QFile::link(dir.filePath(QStringLiteral("weg.txt")), pad));
+      break;
+    case Staat::HardeLink:
+      QCOMPARE(::link(QFile::encodeName(doel).constData(), QFile::encodeName(pad).constData()), 0);
       break;
     case Staat::Pijp:
       QCOMPARE(::mkfifo(QFile::encodeName(pad).constData(), 0644), 0);
@@ -153,10 +172,35 @@ private slots:
     eerste.release();
     QCOMPARE(tweede.take(), State::Held);
     QCOMPARE(eerste.take(), State::HeldElsewhere);
+    // Its file unreadable to the next, the folder is still held.
+    platform::setUnreadableFiles({pad});
+    QCOMPARE(eerste.take(), State::HeldElsewhere);
 
     platform::LockFile nergens(dir.filePath(QStringLiteral("weg/zemlo.lock")));
     QCOMPARE(nergens.take(), State::NoLock);
     QVERIFY(!nergens.write("ik\n"));
+  }
+
+  // The folder itself is held, also where no lock file can be made in it:
+  // a second holder is kept out whether or not it could make the file, and
+  // makes none.
+  void folderHeldWithoutAFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pad = dir.filePath(QStringLiteral("zemlo.lock"));
+    platform::setReadOnlyFolders({dir.path()});
+    platform::LockFile eerste(pad);
+    QCOMPARE(eerste.take(), State::NoLock);
+    QVERIFY(!QFileInfo::exists(pad));
+    platform::LockFile tweede(pad);
+    QCOMPARE(tweede.take(), State::HeldElsewhere);
+    platform::setReadOnlyFolders({});
+    QCOMPARE(tweede.take(), State::HeldElsewhere);
+    QVERIFY(!QFileInfo::exists(pad));
+    eerste.release();
+    QCOMPARE(tweede.take(), State::Held);
+    QVERIFY(QFileInfo(pad).isFile());
+    QCOMPARE(eerste.take(), State::HeldElsewhere);
   }
 
   // A program started while the lock is held does not hold it too: once
