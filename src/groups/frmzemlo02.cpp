@@ -423,8 +423,8 @@ void frmZemlo02::sorteerOpKolom(int col) {
 }
 
 bool frmZemlo02::cmdOpslaan_Click() {
-  QString naam = namenLijstNaam(txtNaamBestand->text());
-  if (naam.trimmed().isEmpty()) {
+  const QString naam = namenLijstNaam(txtNaamBestand->text());
+  if (naam.isEmpty()) {
     // Only the leaving question can ask for a save without a file name.
     lblNaamBestand->setEnabled(true);
     txtNaamBestand->setEnabled(true);

@@ -126,8 +126,9 @@ QVector<LijstBestand> txtBestanden(const QString &map, bool omgekeerd, const QSt
 }
 
 QString namenLijstNaam(const QString &tekst) {
+  // Blanks at its ends would make a second file that reads as the first.
   const qsizetype txt = tekst.indexOf(QStringLiteral(".txt"));
-  return txt >= 0 ? tekst.left(txt) : tekst;
+  return (txt >= 0 ? tekst.left(txt) : tekst).trimmed();
 }
 
 QVector<LijstBestand> namenBestanden(bool omgekeerd) {

@@ -51,7 +51,7 @@ QString namenPad(const QString &naam);
 QString tweelingPad(const QString &pad, const QString &extensie);
 
 // The name of a names list as the file-name box gives it: its text up to
-// its first ".txt", all of it when it holds none.
+// its first ".txt", all of it when it holds none, without blanks at its ends.
 QString namenLijstNaam(const QString &tekst);
 
 // What saving a ".txt" and then its ".mail" twin wrote. The twin is written

@@ -896,6 +896,37 @@ private slots:
     QCOMPARE(p.takeBoxes(), QStringList{kLijstOnbewaard});
     QVERIFY(p.main->isEnabled());
   }
+
+  // The file name is taken without the blanks at its ends: "Spatie " saves
+  // the list Spatie, and a second save under that name asks before it
+  // writes over it.
+  void fileNameWithABlankAtItsEnd() {
+    Program p(10);
+    auto *w = p.open<frmZemlo02>(p.main->cmdNamenInvoeren);
+    QVERIFY(testing::activeer(w));
+    addName(w, QStringLiteral("Ria"), QStringLiteral("Vos"), QString(), 1);
+    type(w->txtNaamBestand, QStringLiteral("Spatie "));
+    {
+      testing::EchteBoxen boxen;
+      Program::click(w->cmdOpslaan);
+      QVERIFY(boxen.teksten.isEmpty());
+    }
+    QCOMPARE(QDir(p.folder.path("namen")).entryList(QDir::Files, QDir::Name),
+             QStringList({"Spatie.mail", "Spatie.txt"}));
+    QVERIFY(testing::activeer(w));
+    addName(w, QStringLiteral("Kees"), QStringLiteral("Mol"), QString(), 0);
+    type(w->txtNaamBestand, QStringLiteral(" Spatie  "));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return});
+      Program::click(w->cmdOpslaan);
+      QCOMPARE(boxen.teksten,
+               QStringList({"Het bestand Spatie bestaat al\n\nWilt u dit overschrijven?"}));
+    }
+    QCOMPARE(QDir(p.folder.path("namen")).entryList(QDir::Files, QDir::Name),
+             QStringList({"Spatie.mail", "Spatie.txt"}));
+    QVERIFY(p.folder.read("namen/Spatie.txt").contains("|Kees|Mol|"));
+    QCOMPARE(w->lstNamenBestand->count(), 1);
+  }
 };
 
 #include "names_window_test.moc"
