@@ -1,10 +1,13 @@
 #include "groups/namenbestand.h"
 
 #include "frame/bas_zemlo.h"
+#include "platform/files.h"
 #include "platform/textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 
 using BAS_Zemlo::Tekst;
@@ -55,6 +58,14 @@ NamenBestand leesNamenRegels(const QStringList &regels) {
       kopGelezen = true;
       continue;
     }
+    if (!regel.contains(u'|')) {
+      bestand.zonderVelden.append(regel);
+      continue;
+    }
+    if (platform::firstNonAnsi(v.join(QString()))) {
+      bestand.nietTeBewaren.append(regel);
+      continue;
+    }
     bestand.spelers.append(Speler{v[1], v[2], v[3], v[4]});
   }
   if (!kopGelezen)
@@ -62,11 +73,26 @@ NamenBestand leesNamenRegels(const QStringList &regels) {
   return bestand;
 }
 
+QString namenTekst(const QByteArray &bytes) {
+  static const QByteArray kMerk("\xEF\xBB\xBF");
+  if (bytes.startsWith(kMerk))
+    return QString::fromUtf8(bytes.mid(kMerk.size()));
+  const bool hoog =
+      std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) > 127; });
+  if (hoog) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString tekst = utf8(bytes);
+    if (!utf8.hasError())
+      return tekst;
+  }
+  return platform::decodeAnsi(bytes);
+}
+
 std::optional<NamenBestand> leesNamenBestand(const QString &pad) {
-  const auto regels = platform::readTextLines(pad);
-  if (!regels)
+  QFile bestand(pad);
+  if (!platform::openForReading(bestand))
     return std::nullopt;
-  return leesNamenRegels(*regels);
+  return leesNamenRegels(platform::splitLines(namenTekst(bestand.readAll())));
 }
 
 QString namenPad(const QString &naam) {

@@ -1,5 +1,6 @@
 #include "groups/namenlijst.h"
 
+#include "groups/emailadres.h"
 #include "groups/rasterrij.h"
 #include "platform/grid.h"
 
@@ -134,6 +135,19 @@ QStringList NamenLijst::regels() const {
   for (int n = 1; n <= aantal(); ++n)
     out.append(rij(n).join(u'|'));
   return out;
+}
+
+QStringList NamenLijst::onbruikbareAdressen() const {
+  QStringList uit;
+  for (const Rij &r : m_rijen) {
+    const QString adres = r.speler.email.trimmed();
+    if (!adres.isEmpty() && !IsGeldigAdres(adres))
+      uit.append(QStringList{r.speler.voornaam.trimmed(), r.speler.achternaam.trimmed()}
+                     .join(u' ')
+                     .trimmed() +
+                 QStringLiteral(" <") + adres + u'>');
+  }
+  return uit;
 }
 
 void NamenLijst::wijzig(Wijziging::Soort soort, int nummer) {

@@ -79,6 +79,9 @@ public:
 
   // The lines of the names file: the headings, then the row of each player.
   QStringList regels() const;
+  // Each player whose address the rule for addresses refuses, with it:
+  // "Jan Bakker <jan@bakker>", in list order. An empty address is none.
+  QStringList onbruikbareAdressen() const;
 
   enum Nummering {
     NummerMetTekst, // the names window: a player without any text shows no number
