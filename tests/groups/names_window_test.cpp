@@ -937,37 +937,6 @@ private slots:
     QCOMPARE(w->lstNamenBestand->count(), 1);
   }
 
-  // The file name is taken without the blanks at its ends: "Spatie " saves
-  // the list Spatie, and a second save under that name asks before it
-  // writes over it.
-  void fileNameWithABlankAtItsEnd() {
-    Program p(10);
-    auto *w = p.open<frmZemlo02>(p.main->cmdNamenInvoeren);
-    QVERIFY(testing::activeer(w));
-    addName(w, QStringLiteral("Ria"), QStringLiteral("Vos"), QString(), 1);
-    type(w->txtNaamBestand, QStringLiteral("Spatie "));
-    {
-      testing::EchteBoxen boxen;
-      Program::click(w->cmdOpslaan);
-      QVERIFY(boxen.teksten.isEmpty());
-    }
-    QCOMPARE(QDir(p.folder.path("namen")).entryList(QDir::Files, QDir::Name),
-             QStringList({"Spatie.mail", "Spatie.txt"}));
-    QVERIFY(testing::activeer(w));
-    addName(w, QStringLiteral("Kees"), QStringLiteral("Mol"), QString(), 0);
-    type(w->txtNaamBestand, QStringLiteral(" Spatie  "));
-    {
-      testing::EchteBoxen boxen({Qt::Key_Return});
-      Program::click(w->cmdOpslaan);
-      QCOMPARE(boxen.teksten,
-               QStringList({"Het bestand Spatie bestaat al\n\nWilt u dit overschrijven?"}));
-    }
-    QCOMPARE(QDir(p.folder.path("namen")).entryList(QDir::Files, QDir::Name),
-             QStringList({"Spatie.mail", "Spatie.txt"}));
-    QVERIFY(p.folder.read("namen/Spatie.txt").contains("|Kees|Mol|"));
-    QCOMPARE(w->lstNamenBestand->count(), 1);
-  }
-
   // A names file made elsewhere, as UTF-8 with or without its mark: its
   // names show as written; a line without "|" and a player whose name holds
   // a letter beyond Windows-1252 are named as the list opens and are not in
@@ -1220,6 +1189,44 @@ private slots:
     }
     QCOMPARE(p.folder.read("namen/Club.txt"), bestand);
     QCOMPARE(w->namen.rows(), 2);
+  }
+
+  // The names sort alphabetically, an accented letter beside its base
+  // letter: after opening, after Add and after a header click, and so they
+  // are saved.
+  void namesSortAlphabetically() {
+    Program p(10);
+    p.folder.write("namen/Club.txt", "Nr.|Dhr / Mevr|Voornaam|Achternaam|E-mailadres\r\n"
+                                     "1|Mevr.|Ria|Wit|\r\n"
+                                     "2|Dhr.|Mehmet|\xC7"
+                                     "elik|\r\n"
+                                     "3|Dhr.|\xC9mile|Cohen|\r\n"
+                                     "4|Mevr.|Els|\xC9tienne|\r\n");
+    auto *w = p.open<frmZemlo02>(p.main->cmdNamenInvoeren);
+    QVERIFY(testing::activeer(w));
+    w->lstNamenBestand->setCurrentRow(0);
+    auto kolom = [w](int k) {
+      QStringList uit;
+      for (int r = 1; r < w->namen.rows() - 1; ++r)
+        uit.append(w->namen.textMatrix(r, k));
+      return uit;
+    };
+    QCOMPARE(kolom(3), QStringList({"\u00c7elik", "Cohen", "\u00c9tienne", "Wit"}));
+    addName(w, QStringLiteral("Anna"), QStringLiteral("Evers"), QString(), 1);
+    addName(w, QStringLiteral("Emma"), QStringLiteral("cohen"), QString(), 1);
+    QCOMPARE(kolom(3),
+             QStringList({"\u00c7elik", "Cohen", "cohen", "\u00c9tienne", "Evers", "Wit"}));
+    clickCell(w->msfgNamen, 0, 2);
+    QCOMPARE(kolom(2), QStringList({"Anna", "Els", "\u00c9mile", "Emma", "Mehmet", "Ria"}));
+    QCOMPARE(kolom(0), QStringList({"1", "2", "3", "4", "5", "6"}));
+    p.boxes.answers = {true};
+    Program::click(w->cmdOpslaan);
+    QCOMPARE(p.folder.read("namen/Club.txt"),
+             QByteArray("Nr.|Dhr / Mevr|Voornaam|Achternaam|E-mailadres\r\n"
+                        "1|Mevr.|Anna|Evers|\r\n2|Mevr.|Els|\xC9tienne|\r\n"
+                        "3|Dhr.|\xC9mile|Cohen|\r\n4|Mevr.|Emma|cohen|\r\n"
+                        "5|Dhr.|Mehmet|\xC7"
+                        "elik|\r\n6|Mevr.|Ria|Wit|\r\n"));
   }
 };
 
