@@ -54,7 +54,9 @@ NamenBestand leesNamenRegels(const QStringList &regels) {
       continue;
     const QStringList v = namenVelden(regel);
     if (!kopGelezen) {
-      bestand.kop = v;
+      // Headings that Windows-1252 cannot hold would be saved as "?": a
+      // fresh list's headings stand in for them.
+      bestand.kop = platform::firstNonAnsi(v.join(QString())) ? standaardKop() : v;
       kopGelezen = true;
       continue;
     }

@@ -44,7 +44,8 @@ QStringList namenVelden(const QString &regel);
 // Reads lines of a names file. Blank lines are skipped; the first non-blank
 // line is the header; the number field is not trusted (the position counts).
 // A later line without "|", or one holding a letter beyond Windows-1252, is
-// no player: it is kept among the lines not taken.
+// no player: it is kept among the lines not taken. Headings holding such a
+// letter give way to those of a fresh list.
 NamenBestand leesNamenRegels(const QStringList &regels);
 // The text of a names file's bytes. A file made elsewhere may be UTF-8 (a
 // spreadsheet's export): bytes that begin with its byte-order mark, or that

@@ -111,6 +111,9 @@ private slots:
                "e|Smit|\r\n"
         << QStringList{kopRegel, "1||Ren\u00e9e|Smit|"} << QStringList{"Nr 2"}
         << QStringList{"1|Dhr.|\u0141ukasz|Wi\u015bniewski|l@k.pl"};
+    QTest::newRow("headings beyond Windows-1252")
+        << QByteArray("Nr.|\xC5\x81|V|A|E\r\n1||Jan|Smit|\r\n")
+        << QStringList{kopRegel, "1||Jan|Smit|"} << geen << geen;
   }
   void readsNamesFilesMadeElsewhere() {
     QFETCH(QByteArray, bytes);
