@@ -32,19 +32,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const auto read = leesNamenBestand(namenPad(QStringLiteral("club")));
   FUZZ_CHECK(read.has_value());
   FUZZ_CHECK(read->kop.size() == 5);
+  // Nothing taken that the files cannot hold.
+  FUZZ_CHECK(!platform::firstNonAnsi(read->kop.join(QString())));
   for (const Speler &s : read->spelers)
-    for (const QString &veld : s.velden())
+    for (const QString &veld : s.velden()) {
       FUZZ_CHECK(!veld.contains(u'|') && !veld.contains(u'\r') && !veld.contains(u'\n'));
+      FUZZ_CHECK(!platform::firstNonAnsi(veld));
+    }
   const QStringList regels = NamenRegels(*read);
   FUZZ_CHECK(regels.size() == read->spelers.size() + 1);
 
-  // Saved and read again, both files: the same header and players.
+  // Saved and read again, both files: the same header and players. Bytes
+  // saved that happen to form UTF-8 holding a byte above 127 read as UTF-8,
+  // as a file made elsewhere does.
   FUZZ_CHECK(schrijfNamenBestand(QStringLiteral("club"), regels).mail);
   const auto txt = leesNamenBestand(namenPad(QStringLiteral("club")));
   const auto mail = leesNamenBestand(namenMailPad(QStringLiteral("club")));
   FUZZ_CHECK(txt && mail);
-  FUZZ_CHECK(same(*txt, *read) && same(*mail, *read));
-  FUZZ_CHECK(NamenRegels(*txt) == regels);
+  const QByteArray opgeslagen = fuzz::readFile(QStringLiteral("namen/club.txt"));
+  if (namenTekst(opgeslagen) == platform::decodeAnsi(opgeslagen)) {
+    FUZZ_CHECK(same(*txt, *read) && same(*mail, *read));
+    FUZZ_CHECK(NamenRegels(*txt) == regels);
+  }
   FUZZ_CHECK(fuzz::readFile(QStringLiteral("namen/club.txt")) ==
              fuzz::readFile(QStringLiteral("namen/club.mail")));
 

@@ -5,10 +5,12 @@
 #include "frame/toetsen.h"
 #include "frame/vensterhulp.h"
 #include "groups/bestandlijst.h"
+#include "groups/emailadres.h"
 #include "platform/gridview.h"
 #include "platform/messagebox.h"
 #include "platform/textfile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace BAS_Zemlo;
 using namespace groups;
@@ -23,6 +26,20 @@ using venster::maak;
 using venster::maakKnop;
 using venster::maakLabel;
 using venster::twips;
+
+namespace {
+constexpr int kEmailVak = 2; // txtNaam(2), the e-mail address
+
+// Lines a box names, one a line; a long list is cut short, so that the box
+// fits the screen, with the number of lines left out.
+QString regelsVoorMelding(const QStringList &regels) {
+  constexpr int kMeeste = 12;
+  if (regels.size() <= kMeeste)
+    return regels.join(u'\n');
+  return regels.mid(0, kMeeste).join(u'\n') + QStringLiteral("\n\u2026 +") +
+         QString::number(regels.size() - kMeeste);
+}
+} // namespace
 
 frmZemlo02::frmZemlo02() : ZemloWindow(QStringLiteral("frmZemlo02")) {
   setFixedSize(twips(10200), twips(7650));
@@ -88,7 +105,11 @@ frmZemlo02::frmZemlo02() : ZemloWindow(QStringLiteral("frmZemlo02")) {
         m_vorige[i] = tekst;
       txtNaam_Change();
     });
-    connect(txtNaam[i], &QLineEdit::textEdited, this, [this, i] { txtNaam_Edited(i); });
+    connect(txtNaam[i], &QLineEdit::textEdited, this, [this, i] {
+      if (i == kEmailVak)
+        m_adresGewijzigd = true;
+      txtNaam_Edited(i);
+    });
   }
   connect(msfgNamen, &platform::GridView::cellClicked, this,
           [this](int row, int col) { msfgNamen_Click(row, col); });
@@ -144,7 +165,7 @@ void frmZemlo02::VulNamenBestanden() {
 // Back, Escape and the close box leave the window once the names typed or
 // changed are saved or let go.
 void frmZemlo02::cmdTerug_Click() {
-  if (isClosing() || !laatLijstGaan())
+  if (isClosing() || !rondAdresAf() || !laatLijstGaan())
     return;
   closeWindow();
 }
@@ -189,7 +210,7 @@ void frmZemlo02::lstNamenBestand_Click() {
   const auto gekozen = gekozenBestand(lstNamenBestand, m_bestanden);
   if (!gekozen)
     return;
-  if (!laatLijstGaan()) {
+  if (!rondAdresAf() || !laatLijstGaan()) {
     markeerBestand(lstNamenBestand, m_bestanden, m_keuze);
     ZetFocus(this, cmdSetfocus);
     return;
@@ -211,6 +232,8 @@ void frmZemlo02::lstNamenBestand_Click() {
     return;
   }
   cmdWissen->setEnabled(true);
+  m_nietGenomenPad = namenPad(gekozen->naam);
+  m_nietGenomen = bestand->zonderVelden + bestand->nietTeBewaren;
   msfgNamen->hide();
   fraInvoer->setTitle(Tekst(19) + QStringLiteral(": ") + gekozen->naam);
   // Whatever the grid showed goes.
@@ -220,10 +243,71 @@ void frmZemlo02::lstNamenBestand_Click() {
   NummerNamen();
   GridKolomBreedte(msfgNamen);
   txtNaamBestand->setText(gekozen->naam);
+  if (!bestand->allesGenomen())
+    meldNietGenomen(gekozen->naam, *bestand);
   ZetFocus(this, cmdSetfocus);
 }
 
-void frmZemlo02::cmdToevoegen_Click() {
+// A line without "|" is no player, and a player line with a letter beyond
+// Windows-1252 cannot be saved as it stands: neither is taken into the list,
+// and both are named, with the lines, as the list opens.
+void frmZemlo02::meldNietGenomen(const QString &naam, const NamenBestand &bestand) {
+  QStringList delen;
+  if (!bestand.zonderVelden.isEmpty())
+    delen << TekstMet(224, {{u'~', naam}, {u'#', QStringLiteral("|")}}) + u'\n' +
+                 regelsVoorMelding(bestand.zonderVelden);
+  if (!bestand.nietTeBewaren.isEmpty())
+    delen << TekstMet(225, naam) + u'\n' + regelsVoorMelding(bestand.nietTeBewaren);
+  platform::information(this, caption(), delen.join(QStringLiteral("\n\n")));
+}
+
+bool frmZemlo02::weigerAdres() {
+  m_adresGewijzigd = false;
+  m_adresTeToetsen = false;
+  const QString adres = txtNaam[kEmailVak]->text().trimmed();
+  if (adres.isEmpty())
+    return false;
+  const AdresFout fout = FoutInAdres(adres);
+  if (fout == AdresFout::Geen)
+    return false;
+  meld(TekstMet(fout == AdresFout::LokaalDeel ? 191 : 220), txtNaam[kEmailVak]);
+  return true;
+}
+
+void frmZemlo02::adresVerlaten() {
+  if (!m_adresGewijzigd || isClosing())
+    return;
+  m_adresGewijzigd = false;
+  m_adresTeToetsen = true;
+  QMetaObject::invokeMethod(
+      this, [this] { adresNaVerlaten(); }, Qt::QueuedConnection);
+}
+
+void frmZemlo02::adresNaVerlaten() {
+  if (!m_adresTeToetsen || m_muis || isClosing())
+    return;
+  if (QApplication::activeModalWidget()) {
+    // A question is open: the address is named once it has been answered.
+    QTimer::singleShot(50, this, [this] { adresNaVerlaten(); });
+    return;
+  }
+  if (txtNaam[kEmailVak]->hasFocus()) {
+    // Back in the box already: checked when it is left again.
+    m_adresTeToetsen = false;
+    m_adresGewijzigd = true;
+    return;
+  }
+  weigerAdres();
+}
+
+bool frmZemlo02::rondAdresAf() {
+  m_muis = false;
+  return !m_adresTeToetsen || !weigerAdres();
+}
+
+bool frmZemlo02::cmdToevoegen_Click() {
+  if (weigerAdres())
+    return false;
   const Speler speler = nieuweSpeler(chkTitel[0]->isChecked(), chkTitel[1]->isChecked(),
                                      txtNaam[0]->text(), txtNaam[1]->text(), txtNaam[2]->text());
   for (QLineEdit *box : txtNaam)
@@ -234,6 +318,8 @@ void frmZemlo02::cmdToevoegen_Click() {
   NummerNamen();
   GridKolomBreedte(msfgNamen);
   ZetFocus(this, txtNaam[0]);
+  m_adresGewijzigd = false;
+  return true;
 }
 
 void frmZemlo02::toonInvoer() {
@@ -286,6 +372,34 @@ void frmZemlo02::meld(const QString &tekst, QLineEdit *terug) {
 bool frmZemlo02::eventFilter(QObject *watched, QEvent *event) {
   if (ZemloWindow::eventFilter(watched, event))
     return true;
+  switch (event->type()) {
+  case QEvent::FocusOut: {
+    // A box or a menu that takes the focus for a moment does not leave the
+    // e-mail box; the focus comes back to it.
+    const Qt::FocusReason reden = static_cast<QFocusEvent *>(event)->reason();
+    if (watched == txtNaam[kEmailVak] && reden != Qt::ActiveWindowFocusReason &&
+        reden != Qt::PopupFocusReason)
+      adresVerlaten();
+    break;
+  }
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonDblClick:
+    if (auto *w = qobject_cast<QWidget *>(watched); w && w->window() == this)
+      m_muis = true;
+    break;
+  case QEvent::MouseButtonRelease:
+    if (m_muis) {
+      m_muis = false;
+      // After the release has done its work: a control it clicked has
+      // checked the address itself by then.
+      if (m_adresTeToetsen)
+        QMetaObject::invokeMethod(
+            this, [this] { adresNaVerlaten(); }, Qt::QueuedConnection);
+    }
+    break;
+  default:
+    break;
+  }
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     auto *key = static_cast<QKeyEvent *>(event);
     for (int i = 0; i < 3; ++i) {
@@ -376,6 +490,8 @@ void frmZemlo02::txtNaam_Edited(int index) {
 }
 
 void frmZemlo02::msfgNamen_Click(int row, int col) {
+  if (!rondAdresAf())
+    return;
   if (row == 0) {
     sorteerOpKolom(col);
     return;
@@ -397,6 +513,9 @@ void frmZemlo02::msfgNamen_Click(int row, int col) {
       return;
     }
     voegToe = keuze == platform::Keuze::Ja;
+    // A name that cannot be added keeps the row where it is.
+    if (voegToe && weigerAdres())
+      return;
   }
   const Speler speler = m_lijst.neemWeg(nummer);
   if (voegToe)
@@ -410,6 +529,7 @@ void frmZemlo02::msfgNamen_Click(int row, int col) {
     txtNaam[0]->setText(speler.voornaam);
     txtNaam[1]->setText(speler.achternaam);
     txtNaam[2]->setText(speler.email);
+    m_adresGewijzigd = false;
   }
   NummerNamen();
   ZetFocus(this, txtNaam[0]);
@@ -423,8 +543,10 @@ void frmZemlo02::sorteerOpKolom(int col) {
 }
 
 bool frmZemlo02::cmdOpslaan_Click() {
-  QString naam = namenLijstNaam(txtNaamBestand->text());
-  if (naam.trimmed().isEmpty()) {
+  if (!rondAdresAf())
+    return false;
+  const QString naam = namenLijstNaam(txtNaamBestand->text());
+  if (naam.isEmpty()) {
     // Only the leaving question can ask for a save without a file name.
     lblNaamBestand->setEnabled(true);
     txtNaamBestand->setEnabled(true);
@@ -435,8 +557,9 @@ bool frmZemlo02::cmdOpslaan_Click() {
   if (naamGetypt()) {
     QString vraag = TekstMet(138);
     if (platform::question(this, caption(), vraag)) {
-      cmdToevoegen_Click();
       cmdOpslaan->setEnabled(true);
+      if (!cmdToevoegen_Click())
+        return false;
       return cmdOpslaan_Click();
     }
   }
@@ -452,8 +575,16 @@ bool frmZemlo02::cmdOpslaan_Click() {
   };
   // Names are told apart without regard to case: an existing list of the
   // same name is the file replaced.
-  if (BestandBestaat(namenPad(naam)) == 1) {
+  const QString pad = namenPad(naam);
+  if (BestandBestaat(pad) == 1) {
     if (!platform::question(this, caption(), TekstMet(26, naam))) {
+      geefTerug();
+      return false;
+    }
+    // Saved over the file it was opened from, the list drops the lines of
+    // that file that it did not take: only when the director says so.
+    if (!m_nietGenomen.isEmpty() && pad == m_nietGenomenPad &&
+        !platform::question(this, caption(), TekstMet(226, naam))) {
       geefTerug();
       return false;
     }
@@ -471,18 +602,27 @@ bool frmZemlo02::cmdOpslaan_Click() {
     geefTerug();
     return false;
   }
+  // Addresses from a file that the rule refuses are saved as they stand,
+  // and named.
+  const QStringList onbruikbaar = m_lijst.onbruikbareAdressen();
   leegRaster();
+  m_nietGenomen.clear();
   msfgNamen->show();
   VulNamenBestanden();
+  if (!onbruikbaar.isEmpty())
+    platform::information(this, caption(), TekstMet(223) + u'\n' + regelsVoorMelding(onbruikbaar));
   ZetFocus(this, cmdSetfocus);
   return true;
 }
 
 void frmZemlo02::cmdWissen_Click() {
+  if (!rondAdresAf())
+    return;
   // A list that could not be deleted stays in the grid as it was.
   const auto gekozen = vraagWisNamen(this, caption(), lstNamenBestand, m_bestanden, cmdWissen);
   if (gekozen && wisNamenBestand(this, caption(), *gekozen, cmdWissen)) {
     leegRaster();
+    m_nietGenomen.clear();
     VulNamenBestanden();
     lblNaamBestand->setEnabled(false);
     txtNaamBestand->clear();

@@ -54,7 +54,7 @@ private:
   void NummerNamen();
   void toonLijst();
   void lstNamenBestand_Click();
-  void cmdToevoegen_Click();
+  bool cmdToevoegen_Click(); // true when the player was added
   void chkTitel_Click(int index);
   void txtNaam_Change();
   void toonInvoer();
@@ -77,6 +77,22 @@ private:
   // Shows tekst, as shown (TekstMet), and gives the focus back to terug.
   void meld(const QString &tekst, QLineEdit *terug);
   void leegRaster();
+
+  // The address in the e-mail box held to the rule for addresses: one it
+  // refuses is named and the focus goes back to the box; true then. An
+  // empty address is allowed.
+  bool weigerAdres();
+  // The e-mail box was left after a change: the address is checked once the
+  // focus has arrived and no mouse button is down (adresNaVerlaten), or
+  // first thing when a control clicked acts (rondAdresAf: false when the
+  // address was refused, and the control then does nothing).
+  void adresVerlaten();
+  void adresNaVerlaten();
+  bool rondAdresAf();
+  // The lines of the file opened that are not in the list, named.
+  void meldNietGenomen(const QString &naam, const groups::NamenBestand &bestand);
+  // The players whose address the rule refuses, named after a save.
+  void meldOnbruikbareAdressen();
   QString caption() const { return windowTitle(); }
 
   groups::NamenLijst m_lijst;   // the list opened or being made
@@ -85,6 +101,12 @@ private:
   QString m_keuze; // the file of the list entry chosen last; "" none
   std::array<QString, 3> m_vorige;
   QString m_vorigeBestand;
+  bool m_adresGewijzigd = false; // the e-mail box was edited since it was last checked
+  bool m_adresTeToetsen = false; // it was left so, and its check waits
+  bool m_muis = false;           // a mouse button went down in the window, not yet up
+  // The file opened and its lines that are not in the list.
+  QString m_nietGenomenPad;
+  QStringList m_nietGenomen;
 
   QPushButton *cmdSetfocus;
 };

@@ -1,10 +1,13 @@
 #include "groups/namenbestand.h"
 
 #include "frame/bas_zemlo.h"
+#include "platform/files.h"
 #include "platform/textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 
 using BAS_Zemlo::Tekst;
@@ -51,8 +54,18 @@ NamenBestand leesNamenRegels(const QStringList &regels) {
       continue;
     const QStringList v = namenVelden(regel);
     if (!kopGelezen) {
-      bestand.kop = v;
+      // Headings that Windows-1252 cannot hold would be saved as "?": a
+      // fresh list's headings stand in for them.
+      bestand.kop = platform::firstNonAnsi(v.join(QString())) ? standaardKop() : v;
       kopGelezen = true;
+      continue;
+    }
+    if (!regel.contains(u'|')) {
+      bestand.zonderVelden.append(regel);
+      continue;
+    }
+    if (platform::firstNonAnsi(v.join(QString()))) {
+      bestand.nietTeBewaren.append(regel);
       continue;
     }
     bestand.spelers.append(Speler{v[1], v[2], v[3], v[4]});
@@ -62,11 +75,26 @@ NamenBestand leesNamenRegels(const QStringList &regels) {
   return bestand;
 }
 
+QString namenTekst(const QByteArray &bytes) {
+  static const QByteArray kMerk("\xEF\xBB\xBF");
+  if (bytes.startsWith(kMerk))
+    return QString::fromUtf8(bytes.mid(kMerk.size()));
+  const bool hoog =
+      std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) > 127; });
+  if (hoog) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString tekst = utf8(bytes);
+    if (!utf8.hasError())
+      return tekst;
+  }
+  return platform::decodeAnsi(bytes);
+}
+
 std::optional<NamenBestand> leesNamenBestand(const QString &pad) {
-  const auto regels = platform::readTextLines(pad);
-  if (!regels)
+  QFile bestand(pad);
+  if (!platform::openForReading(bestand))
     return std::nullopt;
-  return leesNamenRegels(*regels);
+  return leesNamenRegels(platform::splitLines(namenTekst(bestand.readAll())));
 }
 
 QString namenPad(const QString &naam) {
@@ -126,8 +154,9 @@ QVector<LijstBestand> txtBestanden(const QString &map, bool omgekeerd, const QSt
 }
 
 QString namenLijstNaam(const QString &tekst) {
+  // Blanks at its ends would make a second file that reads as the first.
   const qsizetype txt = tekst.indexOf(QStringLiteral(".txt"));
-  return txt >= 0 ? tekst.left(txt) : tekst;
+  return (txt >= 0 ? tekst.left(txt) : tekst).trimmed();
 }
 
 QVector<LijstBestand> namenBestanden(bool omgekeerd) {

@@ -23,6 +23,12 @@ struct Speler {
 struct NamenBestand {
   QStringList kop; // five headings
   QVector<Speler> spelers;
+  // Lines not taken as players, as read: lines without any "|" (no player
+  // line), and player lines holding a letter beyond Windows-1252, which the
+  // names files cannot keep (only a file read as UTF-8 can hold one).
+  QStringList zonderVelden = {};
+  QStringList nietTeBewaren = {};
+  bool allesGenomen() const { return zonderVelden.isEmpty() && nietTeBewaren.isEmpty(); }
 };
 
 // The headings of a fresh names list in the current language.
@@ -37,7 +43,15 @@ QStringList namenVelden(const QString &regel);
 
 // Reads lines of a names file. Blank lines are skipped; the first non-blank
 // line is the header; the number field is not trusted (the position counts).
+// A later line without "|", or one holding a letter beyond Windows-1252, is
+// no player: it is kept among the lines not taken. Headings holding such a
+// letter give way to those of a fresh list.
 NamenBestand leesNamenRegels(const QStringList &regels);
+// The text of a names file's bytes. A file made elsewhere may be UTF-8 (a
+// spreadsheet's export): bytes that begin with its byte-order mark, or that
+// are valid UTF-8 holding a byte above 127, are read as UTF-8 without the
+// mark; any other bytes as Windows-1252, the names files' own code page.
+QString namenTekst(const QByteArray &bytes);
 // Reads namen/<naam>.txt (any path); nothing when it cannot be read.
 std::optional<NamenBestand> leesNamenBestand(const QString &pad);
 
@@ -51,7 +65,7 @@ QString namenPad(const QString &naam);
 QString tweelingPad(const QString &pad, const QString &extensie);
 
 // The name of a names list as the file-name box gives it: its text up to
-// its first ".txt", all of it when it holds none.
+// its first ".txt", all of it when it holds none, without blanks at its ends.
 QString namenLijstNaam(const QString &tekst);
 
 // What saving a ".txt" and then its ".mail" twin wrote. The twin is written

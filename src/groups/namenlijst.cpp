@@ -1,28 +1,115 @@
 #include "groups/namenlijst.h"
 
+#include "groups/emailadres.h"
 #include "groups/rasterrij.h"
 #include "platform/grid.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <numeric>
 
 namespace groups {
 
 namespace {
 // The list keeps account of a few changes; after more it writes the grid whole.
 constexpr int kMeesteWijzigingen = 64;
+
+const QString &veld(const Speler &s, int kolom) {
+  switch (kolom) {
+  case kTitel:
+    return s.titel;
+  case kVoornaam:
+    return s.voornaam;
+  case kEmail:
+    return s.email;
+  default:
+    return s.achternaam;
+  }
+}
+
+// The fields compared, in order: the column sorted on, then the tie-breakers.
+std::array<int, 5> volgordeVelden(int kolom) {
+  return {kolom, kAchternaam, kVoornaam, kTitel, kEmail};
+}
+
+// A player's keys for a sort on a column, folded once.
+struct Sleutels {
+  std::array<QString, 5> gevouwen;
+  std::array<const QString *, 5> tekst;
+};
+
+Sleutels sleutels(const Speler &s, int kolom) {
+  Sleutels k;
+  const auto velden = volgordeVelden(kolom);
+  for (std::size_t i = 0; i < velden.size(); ++i) {
+    k.tekst[i] = &veld(s, velden[i]);
+    k.gevouwen[i] = AlfabetSleutel(*k.tekst[i]);
+  }
+  return k;
+}
+
+bool voor(const Sleutels &a, const Sleutels &b) {
+  for (std::size_t i = 0; i < a.gevouwen.size(); ++i)
+    if (const int c = a.gevouwen[i].compare(b.gevouwen[i]); c != 0)
+      return c < 0;
+  for (std::size_t i = 0; i < a.tekst.size(); ++i)
+    if (const int c = a.tekst[i]->compare(*b.tekst[i]); c != 0)
+      return c < 0;
+  return false;
+}
+
+// Letters of Windows-1252 that have no decomposition, as their base letters.
+QString zonderStreepOfLigatuur(QChar c) {
+  switch (c.unicode()) {
+  case u'\u00C6': // Æ
+    return QStringLiteral("AE");
+  case u'\u00E6': // æ
+    return QStringLiteral("ae");
+  case u'\u0152': // Œ
+    return QStringLiteral("OE");
+  case u'\u0153': // œ
+    return QStringLiteral("oe");
+  case u'\u00D8': // Ø
+    return QStringLiteral("O");
+  case u'\u00F8': // ø
+    return QStringLiteral("o");
+  case u'\u00D0': // Ð
+    return QStringLiteral("D");
+  case u'\u00F0': // ð
+    return QStringLiteral("d");
+  case u'\u00DF': // ß
+    return QStringLiteral("ss");
+  default:
+    return QString(c);
+  }
+}
 } // namespace
+
+QString AlfabetSleutel(const QString &tekst) {
+  const QString ontleed = tekst.normalized(QString::NormalizationForm_KD);
+  QString uit;
+  uit.reserve(ontleed.size());
+  for (const QChar c : ontleed) {
+    const QChar::Category soort = c.category();
+    if (soort == QChar::Mark_NonSpacing || soort == QChar::Mark_SpacingCombining ||
+        soort == QChar::Mark_Enclosing)
+      continue;
+    uit += zonderStreepOfLigatuur(c);
+  }
+  return uit.toCaseFolded();
+}
+
+bool AlfabetischVoor(const Speler &a, const Speler &b, int kolom) {
+  return voor(sleutels(a, kolom), sleutels(b, kolom));
+}
 
 void NamenLijst::zet(const NamenBestand &bestand) {
   kop = bestand.kop;
   m_rijen.clear();
   m_rijen.reserve(bestand.spelers.size());
-  m_getallen = 0;
-  for (const Speler &s : bestand.spelers) {
+  for (const Speler &s : bestand.spelers)
     m_rijen.append({s, false, s.leeg()});
-    if (platform::isGenericNumber(s.achternaam))
-      ++m_getallen;
-  }
   m_opAchternaam = aantal() == 0; // file order
   m_bewaard = inhoud();
   allesGewijzigd();
@@ -31,7 +118,6 @@ void NamenLijst::zet(const NamenBestand &bestand) {
 void NamenLijst::leeg() {
   m_rijen.clear();
   m_bewaard.clear();
-  m_getallen = 0;
   m_opAchternaam = true;
   allesGewijzigd();
 }
@@ -60,14 +146,23 @@ QString NamenLijst::beschrijving(int nummer) const { return rij(nummer).join(u' 
 void NamenLijst::sorteer(int kolom) {
   if (kolom < kNummer || kolom >= kNamenKolommen)
     return;
-  QStringList sleutels;
-  sleutels.reserve(aantal());
-  for (int n = 1; n <= aantal(); ++n) {
-    const Speler &s = speler(n);
-    const QString *velden[] = {nullptr, &s.titel, &s.voornaam, &s.achternaam, &s.email};
-    sleutels.append(kolom == kNummer ? nummerTekst(n) : *velden[kolom]);
+  QVector<int> volgorde;
+  if (kolom == kNummer) {
+    QStringList nummers;
+    nummers.reserve(aantal());
+    for (int n = 1; n <= aantal(); ++n)
+      nummers.append(nummerTekst(n));
+    volgorde = platform::sortedOrder(nummers, platform::SortGenericAscending);
+  } else {
+    QVector<Sleutels> k;
+    k.reserve(aantal());
+    for (const Rij &r : m_rijen)
+      k.append(sleutels(r.speler, kolom));
+    volgorde.resize(aantal());
+    std::iota(volgorde.begin(), volgorde.end(), 0);
+    std::stable_sort(volgorde.begin(), volgorde.end(),
+                     [&](int a, int b) { return voor(k[a], k[b]); });
   }
-  const QVector<int> volgorde = platform::sortedOrder(sleutels, platform::SortGenericAscending);
   bool zelfde = true;
   for (int i = 0; i < volgorde.size() && zelfde; ++i)
     zelfde = volgorde[i] == i;
@@ -80,28 +175,25 @@ void NamenLijst::sorteer(int kolom) {
     allesGewijzigd();
   }
   if (kolom == kAchternaam)
-    m_opAchternaam = m_getallen == 0;
+    m_opAchternaam = true;
   else if (!zelfde)
     m_opAchternaam = false;
 }
 
 void NamenLijst::voegToe(const Speler &speler) {
-  const bool getal = platform::isGenericNumber(speler.achternaam);
-  if (m_opAchternaam && !getal) {
-    // After the last player whose last name sorts at or before theirs, where
-    // the stable sort of the list with the player at the end puts them.
+  if (m_opAchternaam) {
+    // After the last player who sorts at or before them, where the stable
+    // sort of the list with the player at the end puts them.
+    const Sleutels nieuw = sleutels(speler, kAchternaam);
     const auto plek = std::upper_bound(
-        m_rijen.begin(), m_rijen.end(), speler.achternaam, [](const QString &naam, const Rij &r) {
-          return naam.compare(r.speler.achternaam, Qt::CaseInsensitive) < 0;
-        });
+        m_rijen.begin(), m_rijen.end(), nieuw,
+        [](const Sleutels &k, const Rij &r) { return voor(k, sleutels(r.speler, kAchternaam)); });
     const int index = static_cast<int>(plek - m_rijen.begin());
     m_rijen.insert(index, {speler, false, speler.leeg()});
     wijzig(Wijziging::Nieuw, index + 1);
     return;
   }
   m_rijen.append({speler, false, speler.leeg()});
-  if (getal)
-    ++m_getallen;
   wijzig(Wijziging::Nieuw, aantal());
   sorteer(kAchternaam);
 }
@@ -110,8 +202,6 @@ Speler NamenLijst::neemWeg(int nummer) {
   if (!bestaat(nummer))
     return {};
   const Speler speler = m_rijen.takeAt(nummer - 1).speler;
-  if (platform::isGenericNumber(speler.achternaam))
-    --m_getallen;
   wijzig(Wijziging::Weg, nummer);
   return speler;
 }
@@ -134,6 +224,19 @@ QStringList NamenLijst::regels() const {
   for (int n = 1; n <= aantal(); ++n)
     out.append(rij(n).join(u'|'));
   return out;
+}
+
+QStringList NamenLijst::onbruikbareAdressen() const {
+  QStringList uit;
+  for (const Rij &r : m_rijen) {
+    const QString adres = r.speler.email.trimmed();
+    if (!adres.isEmpty() && !IsGeldigAdres(adres))
+      uit.append(QStringList{r.speler.voornaam.trimmed(), r.speler.achternaam.trimmed()}
+                     .join(u' ')
+                     .trimmed() +
+                 QStringLiteral(" <") + adres + u'>');
+  }
+  return uit;
 }
 
 void NamenLijst::wijzig(Wijziging::Soort soort, int nummer) {

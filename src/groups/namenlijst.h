@@ -20,6 +20,19 @@ namespace groups {
 // The columns of a names grid.
 enum NamenKolom { kNummer = 0, kTitel, kVoornaam, kAchternaam, kEmail, kNamenKolommen };
 
+// A text as the alphabet orders it: its letters without their accents
+// (Unicode's compatibility decomposition, the combining marks left out; a
+// few letters that do not decompose, such as "ø" and "æ", written as their
+// base letters), case-folded. The same under every locale.
+QString AlfabetSleutel(const QString &tekst);
+
+// Whether player a comes before player b in the names window's sort on a
+// text column: alphabetically on that column (AlfabetSleutel), equal keys
+// by last name, first name, title and e-mail address the same way, and
+// players still equal by the code points of that column and those fields,
+// so that the same players always come in the same order.
+bool AlfabetischVoor(const Speler &a, const Speler &b, int kolom);
+
 // A player of a names list as the list keeps them.
 struct LijstRij {
   Speler speler;
@@ -59,13 +72,13 @@ public:
   // A player as text 113 names them: the five cells, blank-separated.
   QString beschrijving(int nummer) const;
 
-  // Sorts the players ascending by a column (kNummer: the number shown) in
-  // the generic order of the grids: two numbers by value, other texts
-  // alphabetically without regard to case. Players with equal keys keep
-  // their order.
+  // Sorts the players ascending by a column. A text column sorts
+  // alphabetically (AlfabetischVoor); the number column (kNummer: the number
+  // shown) in the generic order of the grids, players with equal numbers
+  // keeping their order.
   void sorteer(int kolom);
-  // Adds a player after the others and sorts the list by last name. A list
-  // in last-name order takes the player in at their place at once.
+  // Adds a player and sorts the list by last name. A list in last-name order
+  // takes the player in at their place at once.
   void voegToe(const Speler &speler);
   // Takes a player out of the list; those after them move up a number.
   Speler neemWeg(int nummer);
@@ -79,6 +92,9 @@ public:
 
   // The lines of the names file: the headings, then the row of each player.
   QStringList regels() const;
+  // Each player whose address the rule for addresses refuses, with it:
+  // "Jan Bakker <jan@bakker>", in list order. An empty address is none.
+  QStringList onbruikbareAdressen() const;
 
   enum Nummering {
     NummerMetTekst, // the names window: a player without any text shows no number
@@ -116,11 +132,8 @@ private:
 
   QVector<Rij> m_rijen;
   QStringList m_bewaard; // inhoud() as set or emptied
-  // Sorted by last name, in the generic order, while no last name reads as
-  // a number: among texts alone that order is consistent, so a player added
-  // goes where a sort would put them.
+  // Sorted by last name: a player added goes where a sort would put them.
   bool m_opAchternaam = true;
-  int m_getallen = 0; // players whose last name reads as a number
   // "1", "2", ...: the numbers shown, made once, as a grid renumbers many.
   mutable QStringList m_nummerTeksten;
 

@@ -227,6 +227,7 @@ bool frmZemlo08::cmdMaakHTML_Click(bool bStil) {
       platform::information(this, windowTitle(), fout);
   }
   bool geschreven = false;
+  QString adresKopieMelding; // the stored addresses left out of the list
   {
     venster::Zandloper wacht;
     parkeer();
@@ -241,6 +242,7 @@ bool frmZemlo08::cmdMaakHTML_Click(bool bStil) {
     const auto ontvangers = publication::KoppelSpelers(lstWieMailen, lstMailingList);
     if (QClipboard *klembord = QApplication::clipboard())
       klembord->setText(publication::AdresKopie(ontvangers));
+    adresKopieMelding = publication::AdresKopieMelding(ontvangers);
   }
   if (!geschreven) {
     platform::information(this, windowTitle(),
@@ -248,10 +250,13 @@ bool frmZemlo08::cmdMaakHTML_Click(bool bStil) {
     parkeer();
     return false;
   }
-  if (!bStil)
-    platform::information(this, windowTitle(),
-                          TekstMet(129, Tekst(83).toLower()) + QStringLiteral("\n\n") + sHTMLMap +
-                              u'/' + sHTMLBestand);
+  if (!bStil) {
+    QString melding = TekstMet(129, Tekst(83).toLower()) + QStringLiteral("\n\n") + sHTMLMap +
+                      u'/' + sHTMLBestand;
+    if (!adresKopieMelding.isEmpty())
+      melding += QStringLiteral("\n\n") + adresKopieMelding;
+    platform::information(this, windowTitle(), melding);
+  }
   parkeer();
   return true;
 }
@@ -306,7 +311,7 @@ void frmZemlo08::cmdVerstuur_Click() {
   platform::information(this, titel,
                         publication::MailingMelding(uitkomst.mislukt, uitkomst.verstuurd,
                                                     static_cast<int>(ontvangers.size()),
-                                                    uitkomst.nietVerstuurd));
+                                                    uitkomst.onbruikbaar, uitkomst.nietVerstuurd));
   parkeer();
 }
 

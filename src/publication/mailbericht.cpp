@@ -3,7 +3,6 @@
 #include "platform/numbers.h"
 
 #include <QTimeZone>
-#include <QUrl>
 
 namespace publication {
 
@@ -139,15 +138,6 @@ QByteArray bijlageDeel(const Bijlage &b) {
   return deel;
 }
 
-// A domain as it goes out: an ASCII one as it is, any other in its IDNA
-// form; "" when it has none (no domain name can be made of it).
-QString asciiDomein(const QString &domein) {
-  if (isAscii(domein))
-    return domein;
-  const QString ace = QString::fromLatin1(QUrl::toAce(domein));
-  return isAscii(ace) ? ace : QString();
-}
-
 bool isHostTeken(QChar c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
          c == u'-' || c == u'.';
@@ -164,33 +154,11 @@ bool isHostNaam(const QString &s) {
 
 } // namespace
 
-bool IsGeldigAdres(const QString &adres) {
-  static const QString kVerboden = QStringLiteral("<>()[]\\,;:\"");
-  const qsizetype at = adres.indexOf(u'@');
-  if (at <= 0 || at != adres.lastIndexOf(u'@') || at == adres.size() - 1)
-    return false;
-  if (adres.contains(QStringLiteral("..")) || LokaalDeelBuitenAscii(adres))
-    return false;
-  for (QChar c : adres)
-    if (c.isSpace() || c.unicode() < 32 || c.unicode() == 127 || kVerboden.contains(c))
-      return false;
-  const QString domein = asciiDomein(adres.mid(at + 1));
-  return domein.contains(u'.') && !domein.startsWith(u'.') && !domein.endsWith(u'.');
-}
-
-bool LokaalDeelBuitenAscii(const QString &adres) {
-  const qsizetype at = adres.indexOf(u'@');
-  for (QChar c : adres.left(at < 0 ? adres.size() : at))
-    if (c.unicode() > 126)
-      return true;
-  return false;
-}
-
 QString VerzendAdres(const QString &adres) {
   if (!IsGeldigAdres(adres))
     return {};
   const qsizetype at = adres.indexOf(u'@');
-  return adres.left(at + 1) + asciiDomein(adres.mid(at + 1));
+  return adres.left(at + 1) + groups::AsciiDomein(adres.mid(at + 1));
 }
 
 bool IsVeiligeKopWaarde(const QString &waarde) {

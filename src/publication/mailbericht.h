@@ -1,6 +1,8 @@
 #pragma once
 // One e-mail message as bytes (headers, a text body, attachments), the checks
 // on what goes into its headers, and the mail server of a provider's settings.
+#include "groups/emailadres.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -10,17 +12,9 @@
 
 namespace publication {
 
-// An ordinary e-mail address: one "@" with text on both sides, a dot in the
-// part after it that neither begins nor ends it, no "..", no blanks, line
-// breaks or other control characters, and none of the characters that mark
-// the parts of an address header ("<>()[]\,;:" and '"'). The part before
-// the "@" is plain ASCII; the domain may hold other letters when it has an
-// ASCII (IDNA) form.
-bool IsGeldigAdres(const QString &adres);
-
-// True when the part before the "@" (the whole text while it has none) holds
-// a character beyond ASCII: no server takes such an address.
-bool LokaalDeelBuitenAscii(const QString &adres);
+// The rule for an address that mail can go to is the names window's own.
+using groups::IsGeldigAdres;
+using groups::LokaalDeelBuitenAscii;
 
 // A valid address as it goes to the server, in the envelope and in the
 // headers: a domain beyond ASCII in its ASCII (IDNA) form; "" for an address

@@ -12,6 +12,13 @@ QStringList woorden(const QString &naam) {
   static const QRegularExpression wit(QStringLiteral("\\s+"));
   return naam.split(wit, Qt::SkipEmptyParts);
 }
+
+// A player as the boxes name them: the words of the name, one blank apart.
+QString getoondeNaam(const QString &naam) { return woorden(naam).join(u' '); }
+
+QString onbruikbaarRegel(const Ontvanger &o) {
+  return getoondeNaam(o.speler) + QStringLiteral(" <") + o.onbruikbaar + u'>';
+}
 } // namespace
 
 QVector<MailRegel> LeesMailingLijst(const QStringList &regels) {
@@ -41,7 +48,7 @@ QVector<Ontvanger> KoppelSpelers(const QStringList &spelers, const QVector<MailR
   QVector<bool> genomen(regels.size(), false);
   QVector<Ontvanger> uit;
   for (const QString &speler : spelers) {
-    Ontvanger o{speler, {}, {}};
+    Ontvanger o{speler, {}, {}, {}};
     for (qsizetype i = 0; i < regels.size(); ++i) {
       if (genomen[i] || !ZelfdeNaam(speler, regels[i].namen))
         continue;
@@ -50,6 +57,8 @@ QVector<Ontvanger> KoppelSpelers(const QStringList &spelers, const QVector<MailR
       const QString adres = regels[i].adres.trimmed();
       if (IsGeldigAdres(adres))
         o.adres = adres;
+      else if (!adres.isEmpty())
+        o.onbruikbaar = adres;
       break;
     }
     uit.append(o);
@@ -61,6 +70,10 @@ MailingUitkomst VerstuurMailing(const QVector<Ontvanger> &ontvangers,
                                 const std::function<bool(const Ontvanger &)> &verstuur) {
   MailingUitkomst u;
   for (const Ontvanger &o : ontvangers) {
+    if (!o.onbruikbaar.isEmpty()) {
+      u.onbruikbaar.append(onbruikbaarRegel(o));
+      continue;
+    }
     if (!o.heeftAdres() || u.mislukt) {
       u.nietVerstuurd.append(o.speler);
       continue;
@@ -83,6 +96,21 @@ QString AdresKopie(const QVector<Ontvanger> &ontvangers) {
   return lijst;
 }
 
+QStringList OnbruikbareAdressen(const QVector<Ontvanger> &ontvangers) {
+  QStringList uit;
+  for (const Ontvanger &o : ontvangers)
+    if (!o.onbruikbaar.isEmpty())
+      uit.append(onbruikbaarRegel(o));
+  return uit;
+}
+
+QString AdresKopieMelding(const QVector<Ontvanger> &ontvangers) {
+  const QStringList onbruikbaar = OnbruikbareAdressen(ontvangers);
+  if (onbruikbaar.isEmpty())
+    return {};
+  return BAS_Zemlo::TekstMet(222) + u'\n' + onbruikbaar.join(u'\n');
+}
+
 VerstuurKnop VerstuurKnopStaat(bool mailBestand, const QString &eigenAdres, const QString &naam,
                                bool mailTxtFout) {
   VerstuurKnop k;
@@ -100,7 +128,8 @@ QString UitslagMailTekst(const QString &tekst155, const QString &versie, const Q
       {{u'*', versie}, {u'$', titel}, {u'%', naam}, {u'|', QStringLiteral("\n")}, {u'#', namen}});
 }
 
-QString MailingMelding(bool mislukt, int verstuurd, int spelers, const QStringList &nietVerstuurd) {
+QString MailingMelding(bool mislukt, int verstuurd, int spelers, const QStringList &onbruikbaar,
+                       const QStringList &nietVerstuurd) {
   using BAS_Zemlo::TekstMet;
   QStringList delen;
   if (mislukt)
@@ -108,10 +137,12 @@ QString MailingMelding(bool mislukt, int verstuurd, int spelers, const QStringLi
   else if (verstuurd > 0)
     delen << TekstMet(157);
   delen << TekstMet(182, {{u'#', QString::number(verstuurd)}, {u'$', QString::number(spelers)}});
+  if (!onbruikbaar.isEmpty())
+    delen << TekstMet(221) + u'\n' + onbruikbaar.join(u'\n');
   if (!nietVerstuurd.isEmpty()) {
     QStringList namen;
     for (const QString &naam : nietVerstuurd)
-      namen << woorden(naam).join(u' ');
+      namen << getoondeNaam(naam);
     delen << TekstMet(183) + u'\n' + namen.join(u'\n');
   }
   return delen.join(QStringLiteral("\n\n"));

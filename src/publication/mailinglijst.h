@@ -25,23 +25,26 @@ bool ZelfdeNaam(const QString &a, const QString &b);
 
 // A player of the evening and what the .mail file has for them.
 struct Ontvanger {
-  QString speler; // as the player list gives the name
-  QString namen;  // the names of the line taken; "" when none was
-  QString adres;  // the address, trimmed; "" when there is no usable one
+  QString speler;      // as the player list gives the name
+  QString namen;       // the names of the line taken; "" when none was
+  QString adres;       // the address, trimmed; "" when there is no usable one
+  QString onbruikbaar; // the address of the line, trimmed, when it cannot be used
   bool heeftAdres() const { return !adres.isEmpty(); }
 };
 
 // Every player in order, each given the first line not yet taken that bears
 // the same whole name. A line serves one player only, so two players of one
 // name take two lines in file order. A line whose address is not a valid one
-// gives its player no address.
+// gives its player no address, and that address as the one not usable.
 QVector<Ontvanger> KoppelSpelers(const QStringList &spelers, const QVector<MailRegel> &regels);
 
 // How a mailing went: how many players were mailed, whether a send failed,
-// and the players who got nothing, in player order.
+// the players whose stored address could not be used (as OnbruikbareAdressen
+// names them), and the other players who got nothing, in player order.
 struct MailingUitkomst {
   int verstuurd = 0;
   bool mislukt = false;
+  QStringList onbruikbaar;
   QStringList nietVerstuurd;
 };
 
@@ -54,6 +57,13 @@ MailingUitkomst VerstuurMailing(const QVector<Ontvanger> &ontvangers,
 
 // The clipboard's address list: every address followed by "; ", in player order.
 QString AdresKopie(const QVector<Ontvanger> &ontvangers);
+
+// Each player whose stored address cannot be used, with that address:
+// "Jan Bakker <jan@bakker>", in player order.
+QStringList OnbruikbareAdressen(const QVector<Ontvanger> &ontvangers);
+// What the box after the address list adds about them: text 222 and those
+// players, one a line; "" when every stored address could be used.
+QString AdresKopieMelding(const QVector<Ontvanger> &ontvangers);
 
 // The send button of the result window: shown when the group's .mail file
 // is there and the own address and the name for e-mail are set (both
@@ -76,8 +86,10 @@ QString UitslagMailTekst(const QString &tekst155, const QString &versie, const Q
 
 // The closing message of a mailing: text 156 when a send failed, else text
 // 157 when anybody was mailed; then how many of the players were mailed
-// (text 182) and the names of those who were not (text 183), one a line;
-// as shown (TekstMet).
-QString MailingMelding(bool mislukt, int verstuurd, int spelers, const QStringList &nietVerstuurd);
+// (text 182), the players whose stored address could not be used (text
+// 221), and the names of the others who were not mailed (text 183), one a
+// line; as shown (TekstMet).
+QString MailingMelding(bool mislukt, int verstuurd, int spelers, const QStringList &onbruikbaar,
+                       const QStringList &nietVerstuurd);
 
 } // namespace publication

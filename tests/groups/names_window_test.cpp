@@ -54,6 +54,15 @@ void typeLetter(QWidget *box, const QString &letter) {
   QTest::sendKeyEvent(QTest::Release, box, key, letter, Qt::NoModifier);
   QApplication::processEvents();
 }
+// Text typed letter by letter, a letter beyond ASCII by a key that carries it.
+void typeAny(QLineEdit *box, const QString &text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 128)
+      type(box, QString(c));
+    else
+      typeLetter(box, QString(c));
+  }
+}
 void paste(QLineEdit *box, const QString &text) {
   box->setFocus();
   QApplication::clipboard()->setText(text);
@@ -871,12 +880,12 @@ private slots:
     // ENTER there adds the name.
     testing::inWachtrij(w, "Jan~Bakke");
     testing::inWachtrij(w, Qt::Key_Down);
-    testing::inWachtrij(w, "a..b@@c@d@");
+    testing::inWachtrij(w, "a..b@@c@d@.nl");
     testing::inWachtrij(w, Qt::Key_Down);
     testing::inWachtrij(w, Qt::Key_Down);
     testing::inWachtrij(w, "rs~Pie");
     QTRY_COMPARE(w->txtNaam[0]->text(), QStringLiteral("Pie"));
-    QCOMPARE(row(w->namen, 1), QStringLiteral("1||Jan|Bakkers|a.b@cd"));
+    QCOMPARE(row(w->namen, 1), QStringLiteral("1||Jan|Bakkers|a.b@cd.nl"));
     QCOMPARE(w->txtNaam[1]->text(), QString());
     QCOMPARE(w->txtNaam[2]->text(), QString());
     QCOMPARE(QApplication::focusWidget(), w->txtNaam[0]);
@@ -895,6 +904,329 @@ private slots:
     QVERIFY(!venster);
     QCOMPARE(p.takeBoxes(), QStringList{kLijstOnbewaard});
     QVERIFY(p.main->isEnabled());
+  }
+
+  // The file name is taken without the blanks at its ends: "Spatie " saves
+  // the list Spatie, and a second save under that name asks before it
+  // writes over it.
+  void fileNameWithABlankAtItsEnd() {
+    Program p(10);
+    auto *w = p.open<frmZemlo02>(p.main->cmdNamenInvoeren);
+    QVERIFY(testing::activeer(w));
+    addName(w, QStringLiteral("Ria"), QStringLiteral("Vos"), QString(), 1);
+    type(w->txtNaamBestand, QStringLiteral("Spatie "));
+    {
+      testing::EchteBoxen boxen;
+      Program::click(w->cmdOpslaan);
+      QVERIFY(boxen.teksten.isEmpty());
+    }
+    QCOMPARE(QDir(p.folder.path("namen")).entryList(QDir::Files, QDir::Name),
+             QStringList({"Spatie.mail", "Spatie.txt"}));
+    QVERIFY(testing::activeer(w));
+    addName(w, QStringLiteral("Kees"), QStringLiteral("Mol"), QString(), 0);
+    type(w->txtNaamBestand, QStringLiteral(" Spatie  "));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return});
+      Program::click(w->cmdOpslaan);
+      QCOMPARE(boxen.teksten,
+               QStringList({"Het bestand Spatie bestaat al\n\nWilt u dit overschrijven?"}));
+    }
+    QCOMPARE(QDir(p.folder.path("namen")).entryList(QDir::Files, QDir::Name),
+             QStringList({"Spatie.mail", "Spatie.txt"}));
+    QVERIFY(p.folder.read("namen/Spatie.txt").contains("|Kees|Mol|"));
+    QCOMPARE(w->lstNamenBestand->count(), 1);
+  }
+
+  // A names file made elsewhere, as UTF-8 with or without its mark: its
+  // names show as written; a line without "|" and a player whose name holds
+  // a letter beyond Windows-1252 are named as the list opens and are not in
+  // it. Saved over that file, the list asks first (No gives the name back,
+  // nothing written), then writes Windows-1252. Saved under another name, it
+  // asks nothing of them.
+  void namesFileMadeElsewhere_data() {
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QByteArray>("merk");
+    QTest::addColumn<QString>("genoemd");
+    QTest::addColumn<QString>("vraag");
+    QTest::newRow("UTF-8 with its mark")
+        << 10 << QByteArray("\xEF\xBB\xBF")
+        << "Deze regels van het bestand Leden zijn geen spelerregel (er staat geen | in) en staan "
+           "niet in de lijst:\nJansen\n\nIn deze regels van het bestand Leden staat een teken dat "
+           "niet kan worden opgeslagen; ze staan niet in de lijst:\n3|Dhr.|\u0141ukasz|"
+           "Wi\u015bniewski|"
+        << "Regels van het bestand Leden staan niet in de lijst; als u de lijst erover opslaat, "
+           "gaan ze verloren.\nWilt u de lijst toch opslaan?";
+    QTest::newRow("UTF-8 without a mark, English")
+        << 11 << QByteArray()
+        << "These lines of the file Leden are no player lines (they hold no |) and are not in the "
+           "list:\nJansen\n\nThese lines of the file Leden hold a character that cannot be saved; "
+           "they are not in the list:\n3|Dhr.|\u0141ukasz|Wi\u015bniewski|"
+        << "Lines of the file Leden are not in the list; if you save the list over it, they are "
+           "lost.\nDo you want to save the list all the same?";
+  }
+  void namesFileMadeElsewhere() {
+    QFETCH(int, taal);
+    QFETCH(QByteArray, merk);
+    QFETCH(QString, genoemd);
+    QFETCH(QString, vraag);
+    Program p(taal);
+    const QByteArray bestand = merk + "Nr.|Dhr / Mevr|Voornaam|Achternaam|E-mailadres\r\n"
+                                      "1|Mevr.|Ren\xC3\xA9"
+                                      "e|Smit|renee@smit.test\r\n"
+                                      "Jansen\r\n"
+                                      "3|Dhr.|\xC5\x81ukasz|Wi\xC5\x9Bniewski|\r\n"
+                                      "4|Mevr.|Els|Bakker|\r\n";
+    p.folder.write("namen/Leden.txt", bestand);
+    auto *w = p.open<frmZemlo02>(p.main->cmdNamenInvoeren);
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen;
+      w->lstNamenBestand->setCurrentRow(0);
+      QCOMPARE(boxen.teksten, QStringList{genoemd});
+    }
+    QCOMPARE(w->namen.rows(), 4);
+    QCOMPARE(row(w->namen, 1), QStringLiteral("1|Mevr.|Els|Bakker|"));
+    QCOMPARE(row(w->namen, 2), QStringLiteral("2|Mevr.|Ren\u00e9e|Smit|renee@smit.test"));
+    // Saved over the file: No to the question writes nothing.
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return, Qt::Key_Escape});
+      Program::click(w->cmdOpslaan);
+      QCOMPARE(boxen.teksten.value(1), vraag);
+      QCOMPARE(boxen.teksten.size(), 2);
+    }
+    QCOMPARE(p.folder.read("namen/Leden.txt"), bestand);
+    QCOMPARE(w->txtNaamBestand->text(), QStringLiteral("Leden"));
+    QCOMPARE(w->namen.rows(), 4);
+    // Under another name nothing is lost: no question.
+    QVERIFY(testing::activeer(w));
+    w->txtNaamBestand->selectAll();
+    type(w->txtNaamBestand, QStringLiteral("Kopie"));
+    {
+      testing::EchteBoxen boxen;
+      Program::click(w->cmdOpslaan);
+      QVERIFY(boxen.teksten.isEmpty());
+    }
+    const QByteArray opgeslagen = p.folder.read("namen/Kopie.txt");
+    QCOMPARE(opgeslagen.mid(opgeslagen.indexOf("\r\n") + 2),
+             QByteArray("1|Mevr.|Els|Bakker|\r\n2|Mevr.|Ren\xE9"
+                        "e|Smit|renee@smit.test\r\n"));
+    QVERIFY(opgeslagen.startsWith("Nr.|"));
+    // Yes saves over it, in Windows-1252, without the lines not taken.
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen;
+      w->lstNamenBestand->setCurrentRow(listIndex(w->lstNamenBestand, "Leden"));
+      QCOMPARE(boxen.teksten.size(), 1);
+    }
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return, Qt::Key_Return});
+      Program::click(w->cmdOpslaan);
+      QCOMPARE(boxen.teksten.size(), 2);
+    }
+    QCOMPARE(p.folder.read("namen/Leden.txt"), opgeslagen);
+    QCOMPARE(p.folder.read("namen/Leden.mail"), opgeslagen);
+  }
+
+  // The rule for addresses holds where a player is added and where a
+  // changed address is left: the part before the "@" named with text 191,
+  // the domain with its own text, the focus back in the e-mail box. An
+  // empty address is allowed, and an address left unchanged is not named
+  // again.
+  void addressesTheRuleRefuses() {
+    Program p(10);
+    auto *w = p.open<frmZemlo02>(p.main->cmdNamenInvoeren);
+    QVERIFY(testing::activeer(w));
+    const QString lokaal = QStringLiteral(
+        "Geen geldig emailadres.\nV\u00f3\u00f3r de @ kan een e-mailadres alleen letters zonder "
+        "accent, cijfers en tekens als . - _ bevatten.");
+    const QString domein =
+        QStringLiteral("Geen geldig emailadres.\nEen e-mailadres heeft \u00e9\u00e9n "
+                       "@, met daarna een domeinnaam met een punt erin, zoals "
+                       "bridgeclub.nl.");
+    QLineEdit *email = w->txtNaam[2];
+    typeAny(w->txtNaam[0], QStringLiteral("Jos\u00e9"));
+    type(w->txtNaam[1], QStringLiteral("Vos"));
+    Program::click(w->chkTitel[0]);
+    typeAny(email, QStringLiteral("jos\u00e9@club.test"));
+    // Add refuses the player: nothing added, the focus back in the box.
+    {
+      testing::EchteBoxen boxen;
+      Program::click(w->cmdToevoegen);
+      QCOMPARE(boxen.teksten, QStringList{lokaal});
+    }
+    QCOMPARE(w->namen.rows(), 2);
+    QCOMPARE(w->focusWidget(), email);
+    QCOMPARE(email->text(), QStringLiteral("jos\u00e9@club.test"));
+    // Changed and left by a key: the domain is named.
+    QVERIFY(testing::activeer(w));
+    email->selectAll();
+    type(email, QStringLiteral("kees.bos@clubtest"));
+    {
+      testing::EchteBoxen boxen;
+      press(w, Qt::Key_Down);
+      QCOMPARE(boxen.teksten, QStringList{domein});
+    }
+    QCOMPARE(w->focusWidget(), email);
+    // Left again unchanged: nothing more is said.
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen;
+      press(w, Qt::Key_Up);
+      QVERIFY(boxen.teksten.isEmpty());
+    }
+    QCOMPARE(w->focusWidget(), w->txtNaam[1]);
+    // Changed and left by a click on a title: the title is ticked, then the
+    // address is named.
+    email->setFocus();
+    email->end(false);
+    type(email, QStringLiteral("x"));
+    {
+      testing::EchteBoxen boxen;
+      Program::click(w->chkTitel[1]);
+      QCOMPARE(boxen.teksten, QStringList{domein});
+    }
+    QVERIFY(w->chkTitel[1]->isChecked() && !w->chkTitel[0]->isChecked());
+    QCOMPARE(w->focusWidget(), email);
+    // ENTER in a name box adds as Add does: refused too.
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen;
+      enter(w->txtNaam[1]);
+      QCOMPARE(boxen.teksten, QStringList{domein});
+    }
+    QCOMPARE(w->namen.rows(), 2);
+    // Mended, the player is added.
+    QVERIFY(testing::activeer(w));
+    email->end(false);
+    type(email, QStringLiteral(".nl"));
+    {
+      testing::EchteBoxen boxen;
+      enter(w->txtNaam[1]);
+      QVERIFY(boxen.teksten.isEmpty());
+    }
+    QCOMPARE(row(w->namen, 1), QStringLiteral("1|Mevr.|Jos\u00e9|Vos|kees.bos@clubtestx.nl"));
+    // An empty address is allowed.
+    {
+      testing::EchteBoxen boxen;
+      addName(w, QStringLiteral("Els"), QStringLiteral("Aa"), QString(), 1);
+      QVERIFY(boxen.teksten.isEmpty());
+    }
+    QCOMPARE(row(w->namen, 1), QStringLiteral("1|Mevr.|Els|Aa|"));
+    // Save clicked right after a refused address was typed names it and
+    // stops; clicked again, its question adds the name, which is refused.
+    QVERIFY(testing::activeer(w));
+    type(w->txtNaamBestand, QStringLiteral("Club"));
+    type(w->txtNaam[0], QStringLiteral("Kees"));
+    type(w->txtNaam[1], QStringLiteral("Bos"));
+    type(email, QStringLiteral("kees@bos"));
+    QVERIFY(p.takeBoxes().isEmpty());
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return, Qt::Key_Return});
+      Program::click(w->cmdOpslaan);
+      QCOMPARE(boxen.teksten, QStringList{domein});
+    }
+    QVERIFY(!p.folder.exists("namen/Club.txt"));
+    QCOMPARE(w->focusWidget(), email);
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return, Qt::Key_Return});
+      Program::click(w->cmdOpslaan);
+      QCOMPARE(boxen.teksten.size(), 2); // text 138, then the address again
+      QCOMPARE(boxen.teksten.value(1), domein);
+    }
+    QVERIFY(!p.folder.exists("namen/Club.txt"));
+    QCOMPARE(w->namen.rows(), 4);
+    // Back clicked right after a change names the address and stays; then
+    // the window can be left, the name typed let go.
+    QVERIFY(testing::activeer(w));
+    email->end(false);
+    type(email, QStringLiteral("x"));
+    {
+      testing::EchteBoxen boxen;
+      Program::click(w->cmdTerug);
+      QCOMPARE(boxen.teksten, QStringList{domein});
+    }
+    testing::flushDeletes();
+    QVERIFY(findWindow(QStringLiteral("frmZemlo02")) == w);
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen({Qt::Key_N});
+      press(w, Qt::Key_Escape);
+      QCOMPARE(boxen.teksten, QStringList{kLijstOnbewaard});
+    }
+    testing::flushDeletes();
+    QVERIFY(!findWindow(QStringLiteral("frmZemlo02")));
+    QVERIFY(p.takeBoxes().isEmpty());
+  }
+
+  // A names file whose addresses the rule refuses opens as it is; Save
+  // writes them as they stand and names them.
+  void aFileWithAddressesTheRuleRefuses() {
+    Program p(10);
+    const QByteArray bestand = "Nr.|Dhr / Mevr|Voornaam|Achternaam|E-mailadres\r\n"
+                               "1||Jan|Aa|jan@aa\r\n"
+                               "2||Piet|Bos|piet@bos.nl\r\n"
+                               "3|Dhr.|Jos\xE9|Vos| jos\xE9@vos.nl\r\n";
+    p.folder.write("namen/Club.txt", bestand);
+    auto *w = p.open<frmZemlo02>(p.main->cmdNamenInvoeren);
+    QVERIFY(testing::activeer(w));
+    {
+      testing::EchteBoxen boxen;
+      w->lstNamenBestand->setCurrentRow(0);
+      QVERIFY(boxen.teksten.isEmpty());
+    }
+    QCOMPARE(w->namen.rows(), 5);
+    {
+      testing::EchteBoxen boxen({Qt::Key_Return, Qt::Key_Return});
+      Program::click(w->cmdOpslaan);
+      QCOMPARE(boxen.teksten,
+               QStringList({"Het bestand Club bestaat al\n\nWilt u dit overschrijven?",
+                            "De namenlijst is opgeslagen.\nDeze e-mailadressen erin kunnen niet "
+                            "worden gebruikt; naar deze spelers kan geen e-mail worden "
+                            "verstuurd:\nJan Aa <jan@aa>\nJos\u00e9 Vos <jos\u00e9@vos.nl>"}));
+    }
+    QCOMPARE(p.folder.read("namen/Club.txt"), bestand);
+    QCOMPARE(w->namen.rows(), 2);
+  }
+
+  // The names sort alphabetically, an accented letter beside its base
+  // letter: after opening, after Add and after a header click, and so they
+  // are saved.
+  void namesSortAlphabetically() {
+    Program p(10);
+    p.folder.write("namen/Club.txt", "Nr.|Dhr / Mevr|Voornaam|Achternaam|E-mailadres\r\n"
+                                     "1|Mevr.|Ria|Wit|\r\n"
+                                     "2|Dhr.|Mehmet|\xC7"
+                                     "elik|\r\n"
+                                     "3|Dhr.|\xC9mile|Cohen|\r\n"
+                                     "4|Mevr.|Els|\xC9tienne|\r\n");
+    auto *w = p.open<frmZemlo02>(p.main->cmdNamenInvoeren);
+    QVERIFY(testing::activeer(w));
+    w->lstNamenBestand->setCurrentRow(0);
+    auto kolom = [w](int k) {
+      QStringList uit;
+      for (int r = 1; r < w->namen.rows() - 1; ++r)
+        uit.append(w->namen.textMatrix(r, k));
+      return uit;
+    };
+    QCOMPARE(kolom(3), QStringList({"\u00c7elik", "Cohen", "\u00c9tienne", "Wit"}));
+    addName(w, QStringLiteral("Anna"), QStringLiteral("Evers"), QString(), 1);
+    addName(w, QStringLiteral("Emma"), QStringLiteral("cohen"), QString(), 1);
+    QCOMPARE(kolom(3),
+             QStringList({"\u00c7elik", "Cohen", "cohen", "\u00c9tienne", "Evers", "Wit"}));
+    clickCell(w->msfgNamen, 0, 2);
+    QCOMPARE(kolom(2), QStringList({"Anna", "Els", "\u00c9mile", "Emma", "Mehmet", "Ria"}));
+    QCOMPARE(kolom(0), QStringList({"1", "2", "3", "4", "5", "6"}));
+    p.boxes.answers = {true};
+    Program::click(w->cmdOpslaan);
+    QCOMPARE(p.folder.read("namen/Club.txt"),
+             QByteArray("Nr.|Dhr / Mevr|Voornaam|Achternaam|E-mailadres\r\n"
+                        "1|Mevr.|Anna|Evers|\r\n2|Mevr.|Els|\xC9tienne|\r\n"
+                        "3|Dhr.|\xC9mile|Cohen|\r\n4|Mevr.|Emma|cohen|\r\n"
+                        "5|Dhr.|Mehmet|\xC7"
+                        "elik|\r\n6|Mevr.|Ria|Wit|\r\n"));
   }
 };
 

@@ -721,8 +721,68 @@ private slots:
     QCOMPARE(m_boxes->boxes.size(), 1);
     QCOMPARE(m_boxes->boxes[0].text,
              QStringLiteral("Uitslag met succes vestuurd.\n\nDe uitslag is naar 4 van de 6 spelers "
-                            "verstuurd.\n\nGeen e-mail verstuurd naar:\nMevr. Els Jansen\nPiet de "
-                            "Jong"));
+                            "verstuurd.\n\nGeen e-mail verstuurd naar deze adressen, want ze "
+                            "kunnen niet worden gebruikt:\nMevr. Els Jansen <zo\u00eb@caf\u00e9.nl>"
+                            "\n\nGeen e-mail verstuurd naar:\nPiet de Jong"));
+  }
+
+  // A stored address that cannot be used (a letter beyond ASCII before the
+  // "@", a domain without a dot) is named with that address, in the
+  // mailing's closing box and in the box after the address list, apart from
+  // the players without one; the list and the mails leave it out.
+  void addressesNotUsableAreNamed_data() {
+    QTest::addColumn<int>("taal");
+    QTest::addColumn<QString>("afsluiting");
+    QTest::addColumn<QString>("lijst");
+    QTest::newRow("Dutch") << 10
+                           << "Uitslag met succes vestuurd.\n\nDe uitslag is naar 3 van de 6 "
+                              "spelers verstuurd.\n\nGeen e-mail verstuurd naar deze adressen, "
+                              "want ze kunnen niet worden gebruikt:\nMevr. Els Jansen "
+                              "<jos\u00e9@club.test>\nMevr. Anna de Vries <kees.bos@clubtest>"
+                              "\n\nGeen e-mail verstuurd naar:\nPiet de Jong"
+                           << "Deze e-mailadressen kunnen niet worden gebruikt en staan niet in de "
+                              "adressenlijst op het klembord:\nMevr. Els Jansen "
+                              "<jos\u00e9@club.test>\nMevr. Anna de Vries <kees.bos@clubtest>";
+    QTest::newRow("English") << 11
+                             << "Result successfully sent.\n\nThe result has been sent to 3 of "
+                                "the 6 players.\n\nNo e-mail sent to these addresses, as they "
+                                "cannot be used:\nMevr. Els Jansen <jos\u00e9@club.test>\nMevr. "
+                                "Anna de Vries <kees.bos@clubtest>\n\nNo e-mail sent to:\nPiet "
+                                "de Jong"
+                             << "These e-mail addresses cannot be used and are not in the list of "
+                                "addresses on the clipboard:\nMevr. Els Jansen "
+                                "<jos\u00e9@club.test>\nMevr. Anna de Vries <kees.bos@clubtest>";
+  }
+  void addressesNotUsableAreNamed() {
+    QFETCH(int, taal);
+    QFETCH(QString, afsluiting);
+    QFETCH(QString, lijst);
+    testing::SmtpServer server({QStringLiteral("plain"), {}, {}, {}, true});
+    QVERIFY(server.isRunning());
+    avondMetServer(server.port(), QStringLiteral("jan@club.test"));
+    m_folder->write(QStringLiteral("groepen/12-03-2024 Groep A.mail"),
+                    "1|Dhr.|Jan|Bakker|jan@bakker.test\r\n"
+                    "3|Mevr.|Els|Jansen| jos\xe9@club.test\r\n"
+                    "2||Piet|de Jong| \r\n"
+                    "5|Mevr.|Anna|de Vries|kees.bos@clubtest\r\n"
+                    "4|Dhr.|Jan|Bakker|jan2@bakker.test\r\n"
+                    "6|Dhr.|Kees|Smit|kees@smit.test\r\n");
+    BAS_Zemlo::iTaal = taal;
+    frmZemlo08 *w = openUitslag(openInvoer(6, 4), 6);
+    QTest::mouseClick(w->cmdVerstuur, Qt::LeftButton);
+    QCOMPARE(server.messages().size(), 3);
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    QCOMPARE(m_boxes->boxes[0].text, afsluiting);
+    m_boxes->boxes.clear();
+    m_boxes->answers = {false};
+    QTest::mouseClick(w->cmdMaakHTML, Qt::LeftButton);
+    QCOMPARE(m_boxes->boxes.size(), 2);
+    QCOMPARE(m_boxes->boxes[1].text,
+             Tekst(129).replace(u'~', Tekst(83).toLower()) + QStringLiteral("\n\n") +
+                 m_folder->path(QStringLiteral("HTML/12-03-2024 Groep A.html")) +
+                 QStringLiteral("\n\n") + lijst);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("jan@bakker.test; jan2@bakker.test; kees@smit.test; "));
   }
 
   void backToTheEntryWindowThatOpenedIt_data() {

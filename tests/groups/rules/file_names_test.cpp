@@ -52,7 +52,8 @@ private slots:
     QCOMPARE(delen.letter, letter);
   }
 
-  // The file-name box gives the list's name up to its first ".txt".
+  // The file-name box gives the list's name up to its first ".txt", without
+  // the blanks at its ends.
   void namesListNameFromTheBox_data() {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("naam");
@@ -66,6 +67,12 @@ private slots:
                                      << "a";
     QTest::newRow("other letters stay") << "Club.TXT"
                                         << "Club.TXT";
+    QTest::newRow("a blank at the end") << "Spatie "
+                                        << "Spatie";
+    QTest::newRow("blanks around, before .txt") << "  Spatie .txt"
+                                                << "Spatie";
+    QTest::newRow("blanks only") << "   "
+                                 << "";
   }
   void namesListNameFromTheBox() {
     QFETCH(QString, tekst);

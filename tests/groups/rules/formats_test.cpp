@@ -69,6 +69,68 @@ private slots:
     QVERIFY(!leesNamenBestand(namenPad(QStringLiteral("Weg"))));
   }
 
+  // A names file made elsewhere (a spreadsheet's export) may be UTF-8, with
+  // or without its byte-order mark; a line without "|" is no player, and a
+  // player whose name holds a letter beyond Windows-1252 is not taken: both
+  // are kept apart, as read.
+  void readsNamesFilesMadeElsewhere_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("regels");
+    QTest::addColumn<QStringList>("zonderVelden");
+    QTest::addColumn<QStringList>("nietTeBewaren");
+    const QByteArray kop = "Nr.|Dhr / Mevr|Voornaam|Achternaam|E-mailadres\r\n";
+    const QString kopRegel = QStringLiteral("Nr.|Dhr / Mevr|Voornaam|Achternaam|E-mailadres");
+    const QStringList geen;
+    QTest::newRow("UTF-8 with its mark")
+        << "\xEF\xBB\xBF" + kop +
+               "1||Ren\xC3\xA9"
+               "e|\xC3\x87"
+               "elik|\r\n"
+        << QStringList{kopRegel, "1||Ren\u00e9e|\u00c7elik|"} << geen << geen;
+    QTest::newRow("UTF-8 without a mark")
+        << kop + "1||Ren\xC3\xA9"
+                 "e|Smit|\n2|||\xE2\x82\xAC|\n"
+        << QStringList{kopRegel, "1||Ren\u00e9e|Smit|", "2|||\u20ac|"} << geen << geen;
+    QTest::newRow("Windows-1252") << kop + "1||Ren\xE9"
+                                           "e|Smit|\r\n2|||\x80\x81|\r\n"
+                                  << QStringList{kopRegel, "1||Ren\u00e9e|Smit|",
+                                                 "2|||\u20ac\u0081|"}
+                                  << geen << geen;
+    QTest::newRow("ASCII alone") << kop + "1||Jan|Smit|\r\n"
+                                 << QStringList{kopRegel, "1||Jan|Smit|"} << geen << geen;
+    QTest::newRow("the mark alone") << QByteArray("\xEF\xBB\xBF")
+                                    << QStringList{QStringLiteral("Nr.|Dhr / Mevr|Voornaam|"
+                                                                  "Achternaam|E-mailadres")}
+                                    << geen << geen;
+    QTest::newRow("a line without a bar")
+        << kop + "1||Jan|Aa|\r\nJansen\r\n3||Els|Bakker|\r\n"
+        << QStringList{kopRegel, "1||Jan|Aa|", "2||Els|Bakker|"} << QStringList{"Jansen"} << geen;
+    QTest::newRow("a letter beyond Windows-1252")
+        << "\xEF\xBB\xBF" + kop + "1|Dhr.|\xC5\x81ukasz|Wi\xC5\x9Bniewski|l@k.pl\r\nNr 2\r\n" +
+               "3||Ren\xC3\xA9"
+               "e|Smit|\r\n"
+        << QStringList{kopRegel, "1||Ren\u00e9e|Smit|"} << QStringList{"Nr 2"}
+        << QStringList{"1|Dhr.|\u0141ukasz|Wi\u015bniewski|l@k.pl"};
+    QTest::newRow("headings beyond Windows-1252")
+        << QByteArray("Nr.|\xC5\x81|V|A|E\r\n1||Jan|Smit|\r\n")
+        << QStringList{kopRegel, "1||Jan|Smit|"} << geen << geen;
+  }
+  void readsNamesFilesMadeElsewhere() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, regels);
+    QFETCH(QStringList, zonderVelden);
+    QFETCH(QStringList, nietTeBewaren);
+    testing::ProgramFolder folder;
+    BAS_Zemlo::iTaal = 10;
+    folder.write("namen/Elders.txt", bytes);
+    const auto b = leesNamenBestand(namenPad(QStringLiteral("Elders")));
+    QVERIFY(b);
+    QCOMPARE(NamenRegels(*b), regels);
+    QCOMPARE(b->zonderVelden, zonderVelden);
+    QCOMPARE(b->nietTeBewaren, nietTeBewaren);
+    QCOMPARE(b->allesGenomen(), zonderVelden.isEmpty() && nietTeBewaren.isEmpty());
+  }
+
   void listsNamesFiles() {
     testing::ProgramFolder folder;
     BAS_Zemlo::iTaal = 10;

@@ -7,6 +7,7 @@
 #include "groups/namenlijst.h"
 #include "platform/grid.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,51 +80,106 @@ class NamesListTest : public QObject {
 private slots:
   void init() { BAS_Zemlo::iTaal = 10; }
 
-  // The list sorts exactly as the names grid sorts its rows: the same
-  // stable generic order, also where numbers as text and other texts make
-  // no consistent order.
-  void sortsAsTheGridSortsItsRows_data() {
+  // A sort on a text column is alphabetical: an accented letter beside its
+  // base letter, letter case aside, a name that reads as a number as text.
+  void sortsAlphabetically_data() {
     QTest::addColumn<int>("kolom");
     QTest::addColumn<QStringList>("waarden");
-    QTest::newRow("last names and numbers")
+    QTest::addColumn<QStringList>("gesorteerd");
+    QTest::newRow("accents beside their base letter")
         << int(kAchternaam)
-        << QStringList{"Zwart", "10", "9", "bakker", "Bakker", "2", "", "Aalders"};
-    QTest::newRow("numbers and texts without one order")
+        << QStringList{"Wit", "\u00c7elik", "Cohen", "\u00c9tienne", "Evers", "Dam"}
+        << QStringList{"\u00c7elik", "Cohen", "Dam", "\u00c9tienne", "Evers", "Wit"};
+    QTest::newRow("letters without a decomposition")
         << int(kAchternaam)
-        << QStringList{"10", "9", "5x", "10", "5x", "9", "1e1", " 3", "nan", "inf", "-2", "3 "};
-    QTest::newRow("first names, equal but for case")
-        << int(kVoornaam) << QStringList{"jan", "Els", "JAN", "els", "Jan", "Ánne", "anne"};
+        << QStringList{"\u00d8verland", "Oosten",      "Aeby",    "\u00c6bel\u00f8",
+                       "Ovens",         "Stra\u00dfe", "Strasser"}
+        << QStringList{"\u00c6bel\u00f8", "Aeby",        "Oosten",  "Ovens",
+                       "\u00d8verland",   "Stra\u00dfe", "Strasser"};
+    QTest::newRow("case aside, numbers as text")
+        << int(kAchternaam)
+        << QStringList{"Zwart", "10", "9", "bakker", "Bakker", "2", "", "Aalders"}
+        << QStringList{"", "10", "2", "9", "Aalders", "bakker", "Bakker", "Zwart"};
+    QTest::newRow("first names") << int(kVoornaam)
+                                 << QStringList{"\u00c9mile", "emma", "Eduard", "\u00eblla", "Ella"}
+                                 << QStringList{"Eduard", "Ella", "\u00eblla", "\u00c9mile",
+                                                "emma"};
     QTest::newRow("titles, some empty")
-        << int(kTitel) << QStringList{"Mevr.", "", "Dhr.", "", "Mr."};
+        << int(kTitel) << QStringList{"Mevr.", "", "Dhr.", "", "Mr."}
+        << QStringList{"", "", "Dhr.", "Mevr.", "Mr."};
     QTest::newRow("addresses") << int(kEmail)
-                               << QStringList{"b@c.nl", "", "A@c.nl", "a@c.nl", "1@c.nl"};
+                               << QStringList{"b@c.nl", "", "A@c.nl", "\u00e1@c.nl", "1@c.nl"}
+                               << QStringList{"", "1@c.nl", "A@c.nl", "\u00e1@c.nl", "b@c.nl"};
   }
-  void sortsAsTheGridSortsItsRows() {
+  void sortsAlphabetically() {
     QFETCH(int, kolom);
     QFETCH(QStringList, waarden);
+    QFETCH(QStringList, gesorteerd);
     NamenLijst l = lijst(inKolom(kolom, waarden));
-    platform::GridModel grid;
-    grid.setCols(kNamenKolommen);
-    l.schrijfIn(grid, NamenLijst::NummerMetTekst);
-    testing::sortRows(grid, kolom, platform::SortGenericAscending, 1, l.aantal());
-    const QStringList gesorteerd = rijen(grid, 1, l.aantal());
-    // The grid moved the numbers with their rows; the list numbers anew.
     l.sorteer(kolom);
-    QStringList verwacht;
+    QStringList uit;
     for (int n = 1; n <= l.aantal(); ++n)
-      verwacht.append(QString::number(n) + gesorteerd[n - 1].mid(gesorteerd[n - 1].indexOf(u'|')));
-    QCOMPARE(rijen(l), verwacht);
+      uit.append(l.speler(n).velden().value(kolom - 1));
+    QCOMPARE(uit, gesorteerd);
+    QCOMPARE(rijen(l).value(0).section(u'|', 0, 0), QStringLiteral("1"));
   }
 
-  void sortsNumbersByValueBeforeTexts() {
-    NamenLijst l =
-        lijst(inKolom(kAchternaam, {"Zwart", "10", "9", "bakker", "Bakker", "2", "", "Aalders"}));
-    l.sorteer(kAchternaam);
-    QStringList achternamen;
-    for (int n = 1; n <= l.aantal(); ++n)
-      achternamen.append(l.speler(n).achternaam);
-    QCOMPARE(achternamen,
-             QStringList({"", "2", "9", "10", "Aalders", "bakker", "Bakker", "Zwart"}));
+  // Players equal in the column sorted on come by last name, first name,
+  // title and address, then by the code points of those fields: the same
+  // players give the same file whatever order they came in, under any
+  // locale.
+  void equalKeysAlwaysInOneOrder() {
+    const QVector<Speler> spelers = {
+        {"Dhr.", "Jan", "Bakker", "b@x.nl"}, {"Dhr.", "jan", "Bakker", "a@x.nl"},
+        {"", "J\u00e1n", "Aalders", ""},     {"Mevr.", "Jan", "Bakker", ""},
+        {"Dhr.", "Jan", "bakker", "a@x.nl"}, {"Dhr.", "Jan", "B\u00e4kker", "a@x.nl"}};
+    const QStringList verwacht = {"1||J\u00e1n|Aalders|",     "2|Dhr.|Jan|B\u00e4kker|a@x.nl",
+                                  "3|Dhr.|Jan|bakker|a@x.nl", "4|Dhr.|jan|Bakker|a@x.nl",
+                                  "5|Dhr.|Jan|Bakker|b@x.nl", "6|Mevr.|Jan|Bakker|"};
+    const QLocale eerder;
+    for (const QLocale::Language taal : {QLocale::Dutch, QLocale::Swedish, QLocale::Turkish}) {
+      QLocale::setDefault(QLocale(taal));
+      QVector<Speler> omgekeerd(spelers.rbegin(), spelers.rend());
+      for (const QVector<Speler> &volgorde : {spelers, omgekeerd}) {
+        NamenLijst l = lijst(volgorde);
+        l.sorteer(kVoornaam);
+        QCOMPARE(rijen(l), verwacht);
+        // Added one by one, the list comes in the same order by last name.
+        NamenLijst n = lijst({});
+        for (const Speler &s : volgorde)
+          n.voegToe(s);
+        l.sorteer(kAchternaam);
+        QCOMPARE(rijen(n), rijen(l));
+      }
+    }
+    QLocale::setDefault(eerder);
+  }
+
+  // The key of the alphabet: the letters without accents, case-folded.
+  void alphabetKeys_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("sleutel");
+    QTest::newRow("cedilla") << "\u00c7elik"
+                             << "celik";
+    QTest::newRow("acute and diaeresis") << "\u00c9tienne \u00cbl"
+                                         << "etienne el";
+    QTest::newRow("caron") << "\u0160imon \u017dak"
+                           << "simon zak";
+    QTest::newRow("y with diaeresis") << "\u0178SER"
+                                      << "yser";
+    QTest::newRow("sharp s") << "Stra\u00dfe"
+                             << "strasse";
+    QTest::newRow("ligatures and stroke") << "\u00c6bel\u00f8 \u0152uvre \u00d0"
+                                          << "aebelo oeuvre d";
+    QTest::newRow("compatibility ligature") << "\ufb01ne"
+                                            << "fine";
+    QTest::newRow("plain") << "de Vries-2"
+                           << "de vries-2";
+  }
+  void alphabetKeys() {
+    QFETCH(QString, tekst);
+    QFETCH(QString, sleutel);
+    QCOMPARE(AlfabetSleutel(tekst), sleutel);
   }
 
   // Only a player with some text shows a number; sorting on the number
@@ -143,15 +199,15 @@ private slots:
 
   void addsInLastNameOrderAndTakesOut() {
     NamenLijst l = lijst({{"Dhr.", "Jan", "Bakker", "jan@bakker.nl"}, {"", "Piet", "Aalders", ""}});
-    // A new player comes after those with the same last name.
+    // A new player comes among those with the same last name by first name.
     l.voegToe({"Mevr.", "Els", "bakker", ""});
     l.voegToe({"Mevr.", "Anna", "Zwart", ""});
-    QCOMPARE(rijen(l), QStringList({"1||Piet|Aalders|", "2|Dhr.|Jan|Bakker|jan@bakker.nl",
-                                    "3|Mevr.|Els|bakker|", "4|Mevr.|Anna|Zwart|"}));
-    QCOMPARE(l.beschrijving(2), QStringLiteral("2 Dhr. Jan Bakker jan@bakker.nl"));
+    QCOMPARE(rijen(l), QStringList({"1||Piet|Aalders|", "2|Mevr.|Els|bakker|",
+                                    "3|Dhr.|Jan|Bakker|jan@bakker.nl", "4|Mevr.|Anna|Zwart|"}));
+    QCOMPARE(l.beschrijving(3), QStringLiteral("3 Dhr. Jan Bakker jan@bakker.nl"));
     QCOMPARE(l.beschrijving(1), QStringLiteral("1  Piet Aalders"));
     // Taken out, the players after move up a number.
-    QCOMPARE(l.neemWeg(2).voornaam, QStringLiteral("Jan"));
+    QCOMPARE(l.neemWeg(3).voornaam, QStringLiteral("Jan"));
     QCOMPARE(rijen(l),
              QStringList({"1||Piet|Aalders|", "2|Mevr.|Els|bakker|", "3|Mevr.|Anna|Zwart|"}));
     QCOMPARE(l.neemWeg(4).voornaam, QString());

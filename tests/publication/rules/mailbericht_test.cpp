@@ -175,38 +175,6 @@ private slots:
     QVERIFY(!MaakBericht(b, moment(), QStringLiteral("i@d.nl"), QStringLiteral("g")));
   }
 
-  void addresses_data() {
-    QTest::addColumn<QString>("adres");
-    QTest::addColumn<bool>("geldig");
-    QTest::newRow("dots in name and domain") << "j.jansen@club.nl" << true;
-    QTest::newRow("sub domains") << "x@mail.club.co.uk" << true;
-    QTest::newRow("plus and hyphen") << "a-b_c+d@e-f.nl" << true;
-    QTest::newRow("no dot in domain") << "a@b" << false;
-    QTest::newRow("two @") << "a@b@c.nl" << false;
-    QTest::newRow("nothing before @") << "@b.nl" << false;
-    QTest::newRow("nothing after @") << "a@" << false;
-    QTest::newRow("two dots") << "a..b@c.nl" << false;
-    QTest::newRow("two dots in domain") << "a@b..nl" << false;
-    QTest::newRow("domain starts with a dot") << "a@.b.nl" << false;
-    QTest::newRow("domain ends with a dot") << "a@b.nl." << false;
-    QTest::newRow("blank") << "a b@c.nl" << false;
-    QTest::newRow("leading blank") << " a@b.nl" << false;
-    QTest::newRow("line break") << "a@b.nl\r\n" << false;
-    QTest::newRow("angle bracket") << "a<b@c.nl" << false;
-    QTest::newRow("comma") << "a@b.nl,c@d.nl" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("letters beyond ASCII before @") << "\u0142ukasz@club.pl" << false;
-    QTest::newRow("accent before @") << "zo\u00eb@club.nl" << false;
-    QTest::newRow("domain beyond ASCII") << "jan@caf\u00e9.nl" << true;
-    QTest::newRow("domain beyond Windows-1252") << "jan@\u0142\u00f3d\u017a.pl" << true;
-    QTest::newRow("domain with no ASCII form") << "jan@caf\u00e9!.nl" << false;
-  }
-  void addresses() {
-    QFETCH(QString, adres);
-    QFETCH(bool, geldig);
-    QCOMPARE(IsGeldigAdres(adres), geldig);
-  }
-
   void addressesAsTheyGoOut_data() {
     QTest::addColumn<QString>("adres");
     QTest::addColumn<QString>("verzonden");

@@ -38,12 +38,15 @@ private slots:
         QStringLiteral("4||Piet|de Jong|"),
         QStringLiteral("5|Mevr.|Els|Jansen| els.jansen@voorbeeld.nl "),
         QStringLiteral("6|Mevr.|An|Smit|an@@smit.nl"),
+        QStringLiteral("7||Jos\u00e9|Vos| jos\u00e9@club.test"),
+        QStringLiteral("8||Kees|Bos|kees.bos@clubtest"),
     });
     const QStringList spelers = {
         QStringLiteral("Dhr. Jan Bakker"), QStringLiteral("Jan Bakker"),
         QStringLiteral("Dhr. Jan Bakker"), QStringLiteral("Dhr. Jan Bakker"),
         QStringLiteral("  Piet de Jong"),  QStringLiteral("Mevr. Els  Jansen"),
         QStringLiteral("Mevr. An Smit"),   QStringLiteral("Dhr. Jan Bakkerman"),
+        QStringLiteral(" Jos\u00e9  Vos"), QStringLiteral("Kees Bos"),
     };
     const QVector<Ontvanger> o = KoppelSpelers(spelers, regels);
     QCOMPARE(o.size(), spelers.size());
@@ -62,10 +65,26 @@ private slots:
     QCOMPARE(o[5].namen, QStringLiteral("Mevr. Els Jansen "));
     QVERIFY(!o[6].heeftAdres());
     QCOMPARE(o[7].adres, QStringLiteral("man@bakker.nl"));
+    // A stored address that cannot be used is kept apart from no address.
+    QCOMPARE(o[4].onbruikbaar, QString());
+    QCOMPARE(o[6].onbruikbaar, QStringLiteral("an@@smit.nl"));
+    QVERIFY(!o[8].heeftAdres() && !o[9].heeftAdres());
+    QCOMPARE(o[8].onbruikbaar, QStringLiteral("jos\u00e9@club.test"));
+    QCOMPARE(o[9].onbruikbaar, QStringLiteral("kees.bos@clubtest"));
 
     QCOMPARE(AdresKopie(o), QStringLiteral("eerste@bakker.nl; tweede@bakker.nl; "
                                            "els.jansen@voorbeeld.nl; man@bakker.nl; "));
     QCOMPARE(AdresKopie({}), QString());
+    // The box after the address list names them, each with that address.
+    QCOMPARE(OnbruikbareAdressen(o),
+             QStringList({"Mevr. An Smit <an@@smit.nl>", "Jos\u00e9 Vos <jos\u00e9@club.test>",
+                          "Kees Bos <kees.bos@clubtest>"}));
+    BAS_Zemlo::iTaal = 10;
+    QCOMPARE(AdresKopieMelding(o),
+             QStringLiteral("Deze e-mailadressen kunnen niet worden gebruikt en staan niet in de "
+                            "adressenlijst op het klembord:\nMevr. An Smit <an@@smit.nl>\n"
+                            "Jos\u00e9 Vos <jos\u00e9@club.test>\nKees Bos <kees.bos@clubtest>"));
+    QCOMPARE(AdresKopieMelding(o.mid(0, 6)), QString());
   }
 
   void title() {
@@ -108,30 +127,40 @@ private slots:
   // The run: every player with an address once, in order, the first failed
   // send ending it; who was mailed and who was not.
   void mailingRun_data() {
-    QTest::addColumn<QStringList>("adressen");   // "" : no address
+    QTest::addColumn<QStringList>("adressen");   // "" : no address; "!a": a stored a not usable
     QTest::addColumn<QStringList>("mislukkend"); // the addresses whose send fails
     QTest::addColumn<QStringList>("geprobeerd");
     QTest::addColumn<int>("verstuurd");
     QTest::addColumn<bool>("mislukt");
+    QTest::addColumn<QStringList>("onbruikbaar");
     QTest::addColumn<QStringList>("niet");
     const QStringList abcd{"a@x.nl", "b@x.nl", "c@x.nl", "d@x.nl"};
-    QTest::newRow("all sent") << abcd << QStringList() << abcd << 4 << false << QStringList();
+    const QStringList geen;
+    QTest::newRow("all sent") << abcd << geen << abcd << 4 << false << geen << geen;
+    QTest::newRow("an address not usable, apart from none")
+        << QStringList{"a@x.nl", "!jos\u00e9@x.nl", "", "!d@x"} << geen << QStringList{"a@x.nl"}
+        << 1 << false << QStringList{"P2 <jos\u00e9@x.nl>", "P4 <d@x>"} << QStringList{"P3"};
+    QTest::newRow("an address not usable after a failure")
+        << QStringList{"a@x.nl", "b@x.nl", "!c@x", "d@x.nl"} << QStringList{"a@x.nl"}
+        << QStringList{"a@x.nl"} << 0 << true << QStringList{"P3 <c@x>"}
+        << QStringList{"P1", "P2", "P4"};
     QTest::newRow("without an address, the run goes on")
         << QStringList{"a@x.nl", "", "c@x.nl", "d@x.nl"} << QStringList()
-        << QStringList{"a@x.nl", "c@x.nl", "d@x.nl"} << 3 << false << QStringList{"P2"};
+        << QStringList{"a@x.nl", "c@x.nl", "d@x.nl"} << 3 << false << geen << QStringList{"P2"};
     QTest::newRow("failure at the third ends the run")
         << abcd << QStringList{"c@x.nl"} << QStringList{"a@x.nl", "b@x.nl", "c@x.nl"} << 2 << true
-        << QStringList{"P3", "P4"};
+        << geen << QStringList{"P3", "P4"};
     QTest::newRow("failure at the first")
-        << abcd << QStringList{"a@x.nl", "b@x.nl"} << QStringList{"a@x.nl"} << 0 << true
+        << abcd << QStringList{"a@x.nl", "b@x.nl"} << QStringList{"a@x.nl"} << 0 << true << geen
         << QStringList{"P1", "P2", "P3", "P4"};
     QTest::newRow("failure at the last, one without address before")
         << QStringList{"", "b@x.nl", "c@x.nl", "d@x.nl"} << QStringList{"d@x.nl"}
-        << QStringList{"b@x.nl", "c@x.nl", "d@x.nl"} << 2 << true << QStringList{"P1", "P4"};
+        << QStringList{"b@x.nl", "c@x.nl", "d@x.nl"} << 2 << true << geen
+        << QStringList{"P1", "P4"};
     QTest::newRow("nobody has an address") << QStringList{"", ""} << QStringList() << QStringList()
-                                           << 0 << false << QStringList{"P1", "P2"};
+                                           << 0 << false << geen << QStringList{"P1", "P2"};
     QTest::newRow("no players") << QStringList() << QStringList() << QStringList() << 0 << false
-                                << QStringList();
+                                << geen << QStringList();
   }
   void mailingRun() {
     QFETCH(QStringList, adressen);
@@ -139,10 +168,14 @@ private slots:
     QFETCH(QStringList, geprobeerd);
     QFETCH(int, verstuurd);
     QFETCH(bool, mislukt);
+    QFETCH(QStringList, onbruikbaar);
     QFETCH(QStringList, niet);
     QVector<Ontvanger> ontvangers;
-    for (qsizetype i = 0; i < adressen.size(); ++i)
-      ontvangers.append({QStringLiteral("P%1").arg(i + 1), QStringLiteral("N "), adressen[i]});
+    for (qsizetype i = 0; i < adressen.size(); ++i) {
+      const bool stuk = adressen[i].startsWith(u'!');
+      ontvangers.append({QStringLiteral("P%1").arg(i + 1), QStringLiteral("N "),
+                         stuk ? QString() : adressen[i], stuk ? adressen[i].mid(1) : QString()});
+    }
     QStringList verstuurdAan;
     const MailingUitkomst u = VerstuurMailing(ontvangers, [&](const Ontvanger &o) {
       verstuurdAan.append(o.adres);
@@ -151,40 +184,50 @@ private slots:
     QCOMPARE(verstuurdAan, geprobeerd);
     QCOMPARE(u.verstuurd, verstuurd);
     QCOMPARE(u.mislukt, mislukt);
+    QCOMPARE(u.onbruikbaar, onbruikbaar);
     QCOMPARE(u.nietVerstuurd, niet);
   }
 
   void closingMessage_data() {
     QTest::addColumn<bool>("mislukt");
     QTest::addColumn<int>("verstuurd");
+    QTest::addColumn<QStringList>("onbruikbaar");
     QTest::addColumn<QStringList>("niet");
     QTest::addColumn<QString>("melding");
-    QTest::newRow("all") << false << 4 << QStringList()
+    QTest::newRow("all") << false << 4 << QStringList() << QStringList()
                          << "Uitslag met succes vestuurd.\n\nDe uitslag is naar 4 van de 4 "
                             "spelers verstuurd.";
     QTest::newRow("one without address")
-        << false << 3 << QStringList{QStringLiteral("  Piet de Jong")}
+        << false << 3 << QStringList() << QStringList{QStringLiteral("  Piet de Jong")}
         << "Uitslag met succes vestuurd.\n\nDe uitslag is naar 3 van de 4 spelers "
            "verstuurd.\n\nGeen e-mail verstuurd naar:\nPiet de Jong";
     QTest::newRow("failed at the third")
-        << true << 2 << QStringList{QStringLiteral("C"), QStringLiteral("D")}
+        << true << 2 << QStringList() << QStringList{QStringLiteral("C"), QStringLiteral("D")}
         << "Niet iedere speler heeft de uitslag ontvangen.\nProbeer het later nog een "
            "keer.\n\nDe uitslag is naar 2 van de 4 spelers verstuurd.\n\nGeen e-mail verstuurd "
            "naar:\nC\nD";
     QTest::newRow("nobody has an address")
-        << false << 0
+        << false << 0 << QStringList()
         << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                        QStringLiteral("D")}
         << "De uitslag is naar 0 van de 4 spelers verstuurd.\n\nGeen e-mail verstuurd "
            "naar:\nA\nB\nC\nD";
+    QTest::newRow("addresses not usable, apart from none")
+        << false << 2 << QStringList{"Jos\u00e9 Vos <jos\u00e9@club.test>", "Kees Bos <kees@bos>"}
+        << QStringList{QStringLiteral("Piet de Jong")}
+        << "Uitslag met succes vestuurd.\n\nDe uitslag is naar 2 van de 4 spelers "
+           "verstuurd.\n\nGeen e-mail verstuurd naar deze adressen, want ze kunnen niet worden "
+           "gebruikt:\nJos\u00e9 Vos <jos\u00e9@club.test>\nKees Bos <kees@bos>\n\nGeen e-mail "
+           "verstuurd naar:\nPiet de Jong";
   }
   void closingMessage() {
     QFETCH(bool, mislukt);
     QFETCH(int, verstuurd);
+    QFETCH(QStringList, onbruikbaar);
     QFETCH(QStringList, niet);
     QFETCH(QString, melding);
     BAS_Zemlo::iTaal = 10;
-    QCOMPARE(MailingMelding(mislukt, verstuurd, 4, niet), melding);
+    QCOMPARE(MailingMelding(mislukt, verstuurd, 4, onbruikbaar, niet), melding);
   }
 
   void sendButton_data() {
