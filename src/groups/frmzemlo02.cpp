@@ -29,16 +29,6 @@ using venster::twips;
 
 namespace {
 constexpr int kEmailVak = 2; // txtNaam(2), the e-mail address
-
-// Lines a box names, one a line; a long list is cut short, so that the box
-// fits the screen, with the number of lines left out.
-QString regelsVoorMelding(const QStringList &regels) {
-  constexpr int kMeeste = 12;
-  if (regels.size() <= kMeeste)
-    return regels.join(u'\n');
-  return regels.mid(0, kMeeste).join(u'\n') + QStringLiteral("\n\u2026 +") +
-         QString::number(regels.size() - kMeeste);
-}
 } // namespace
 
 frmZemlo02::frmZemlo02() : ZemloWindow(QStringLiteral("frmZemlo02")) {
@@ -244,21 +234,8 @@ void frmZemlo02::lstNamenBestand_Click() {
   GridKolomBreedte(msfgNamen);
   txtNaamBestand->setText(gekozen->naam);
   if (!bestand->allesGenomen())
-    meldNietGenomen(gekozen->naam, *bestand);
+    platform::information(this, caption(), nietGenomenTekst(gekozen->naam, *bestand));
   ZetFocus(this, cmdSetfocus);
-}
-
-// A line without "|" is no player, and a player line with a letter beyond
-// Windows-1252 cannot be saved as it stands: neither is taken into the list,
-// and both are named, with the lines, as the list opens.
-void frmZemlo02::meldNietGenomen(const QString &naam, const NamenBestand &bestand) {
-  QStringList delen;
-  if (!bestand.zonderVelden.isEmpty())
-    delen << TekstMet(224, {{u'~', naam}, {u'#', QStringLiteral("|")}}) + u'\n' +
-                 regelsVoorMelding(bestand.zonderVelden);
-  if (!bestand.nietTeBewaren.isEmpty())
-    delen << TekstMet(225, naam) + u'\n' + regelsVoorMelding(bestand.nietTeBewaren);
-  platform::information(this, caption(), delen.join(QStringLiteral("\n\n")));
 }
 
 bool frmZemlo02::weigerAdres() {

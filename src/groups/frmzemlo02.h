@@ -89,8 +89,6 @@ private:
   void adresVerlaten();
   void adresNaVerlaten();
   bool rondAdresAf();
-  // The lines of the file opened that are not in the list, named.
-  void meldNietGenomen(const QString &naam, const groups::NamenBestand &bestand);
   // The players whose address the rule refuses, named after a save.
   void meldOnbruikbareAdressen();
   QString caption() const { return windowTitle(); }

@@ -312,11 +312,14 @@ void frmZemlo03::lstNamenBestand_Click() {
   m_namenBestand = gekozen->naam;
   fraNamenBestanden->setTitle(Tekst(19) + QStringLiteral(": ") + m_namenBestand);
   leesNamen();
-  // A name that a group line cannot hold is named once the file is open;
-  // its player is shown and cannot be picked.
-  if (const QString geweigerd = samenstelling.geweigerdTekst(BestandNaam(namenPad(m_namenBestand)));
-      !geweigerd.isEmpty()) {
-    platform::information(this, windowTitle(), geweigerd);
+  // Lines the file holds that are no player, or cannot be saved, and names
+  // that a group line cannot hold are named once the file is open; a player
+  // whose name a group cannot hold is shown and cannot be picked.
+  QStringList delen{m_nietGenomen,
+                    samenstelling.geweigerdTekst(BestandNaam(namenPad(m_namenBestand)))};
+  delen.removeAll(QString());
+  if (!delen.isEmpty()) {
+    platform::information(this, windowTitle(), delen.join(QStringLiteral("\n\n")));
     ZetFocus(this, cmdSetfocus);
   }
 }
@@ -328,6 +331,7 @@ void frmZemlo03::leesNamen() {
   // Whatever the grid showed goes.
   namen.setRows(1);
   const auto bestand = leesNamenBestand(namenPad(m_namenBestand));
+  m_nietGenomen = bestand ? nietGenomenTekst(m_namenBestand, *bestand) : QString();
   if (bestand) {
     samenstelling.leesNamen(*bestand);
   } else {

@@ -90,6 +90,7 @@ private:
   QVector<groups::LijstBestand> m_namenBestanden;
   QVector<groups::LijstBestand> m_groepBestanden;
   QString m_namenBestand; // the names file read, as listed; "" none
+  QString m_nietGenomen;  // its lines not taken, named for a box; "" none
   QString m_groepBestand; // the group file chosen in its list; "" none
   bool m_laden = false;
 

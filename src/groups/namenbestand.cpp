@@ -32,6 +32,24 @@ QStringList standaardKop() {
   return {Tekst(16), titel + mevr, Tekst(14), Tekst(15), Tekst(137)};
 }
 
+QString regelsVoorMelding(const QStringList &regels) {
+  constexpr int kMeeste = 12;
+  if (regels.size() <= kMeeste)
+    return regels.join(u'\n');
+  return regels.mid(0, kMeeste).join(u'\n') + QStringLiteral("\n\u2026 +") +
+         QString::number(regels.size() - kMeeste);
+}
+
+QString nietGenomenTekst(const QString &naam, const NamenBestand &bestand) {
+  QStringList delen;
+  if (!bestand.zonderVelden.isEmpty())
+    delen << BAS_Zemlo::TekstMet(224, {{u'~', naam}, {u'#', QStringLiteral("|")}}) + u'\n' +
+                 regelsVoorMelding(bestand.zonderVelden);
+  if (!bestand.nietTeBewaren.isEmpty())
+    delen << BAS_Zemlo::TekstMet(225, naam) + u'\n' + regelsVoorMelding(bestand.nietTeBewaren);
+  return delen.join(QStringLiteral("\n\n"));
+}
+
 QString spelerRegel(int nummer, const Speler &speler) {
   return QString::number(nummer) + u'|' + speler.velden().join(u'|');
 }

@@ -34,6 +34,14 @@ struct NamenBestand {
 // The headings of a fresh names list in the current language.
 QStringList standaardKop();
 
+// Lines a box names, one a line; a long list is cut short, so that the box
+// fits the screen, with the number of lines left out.
+QString regelsVoorMelding(const QStringList &regels);
+// The lines of names file naam that were not taken, named for a box: lines
+// without "|" (no player line) and lines with a letter beyond Windows-1252;
+// empty when every line was taken.
+QString nietGenomenTekst(const QString &naam, const NamenBestand &bestand);
+
 // One player line with its number.
 QString spelerRegel(int nummer, const Speler &speler);
 

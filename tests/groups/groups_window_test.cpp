@@ -1055,7 +1055,8 @@ private slots:
                                      "2|Mevr.|Els|Bakker|els@club.test\r\n"
                                      "3|Dhr.|Kees|Smit|\r\n"
                                      "4|Dhr.|Karel|Vos|\r\n"
-                                     "5|Mevr.|Ria|Vos|\r\n");
+                                     "5|Mevr.|Ria|Vos|\r\n"
+                                     "Jansen\r\n");
     p.folder.write("groepen/01-01-2027 Groep C.txt", "1| Dhr. Jan+Piet Aa+2| Mevr. Els Bakker\r\n");
     p.folder.write("groepen/01-01-2027 Groep D.txt", "2| Mevr. Els Bakker+3| Dhr. Kees Smit\r\n"
                                                      "** Pauze **\r\n");
@@ -1064,8 +1065,11 @@ private slots:
                                                      "4| Dhr. Karel Vos+5| Mevr. Ria Vos\r\n");
     auto *w = p.open<frmZemlo03>(p.main->cmdGroepenMaken);
     w->lstNamenBestand->setCurrentRow(0);
+    // A line that is no player is named too, as the names window names it.
     QCOMPARE(p.takeBoxes(),
-             QStringList({"Een naam met een van de tekens + | ** kan niet in een groep staan.\n"
+             QStringList({"Deze regels van het bestand Club zijn geen spelerregel (er staat geen "
+                          "| in) en staan niet in de lijst:\nJansen\n\n"
+                          "Een naam met een van de tekens + | ** kan niet in een groep staan.\n"
                           "Deze spelers van het namen bestand namen/Club.txt kunnen daarom niet "
                           "worden gekozen:\n1: Dhr. Jan+Piet Aa"}));
     QCOMPARE(row(w->namen, 1), QStringLiteral("1|Dhr.|Jan+Piet|Aa|jan@club.test"));
