@@ -190,22 +190,15 @@ void frmZemlo04::lstGroepBestand_Click() {
     parkeer();
     return;
   }
-  // A group file that cannot be read is named as such; it is not chosen, and
-  // nothing offers to delete it: its pairs may be intact.
-  if (const QString fout = preparation::OnleesbaarTekst(preparation::PadenVan({}, groep).groep);
-      !fout.isEmpty()) {
-    melding(fout);
-    lstGroepBestand->clearSelection();
-    staat.groep.clear();
-    lblGroep->clear();
-    cmdWisGroepen->setEnabled(false);
-    parkeer();
-    return;
-  }
-  // A group with a line the program cannot read is named by that line and
-  // not chosen: nothing could start an evening for it.
-  if (const QString fout = preparation::GroepRegelFoutTekst(preparation::PadenVan({}, groep).groep);
-      !fout.isEmpty()) {
+  // A group file that cannot be read, or holds a line the program cannot
+  // read, is named as such; it is not chosen (nothing could start an
+  // evening for it), and nothing offers to delete it: its pairs may be
+  // intact.
+  const preparation::AvondBestand pad = preparation::PadenVan({}, groep).groep;
+  QString fout = preparation::OnleesbaarTekst(pad);
+  if (fout.isEmpty())
+    fout = preparation::GroepRegelFoutTekst(pad);
+  if (!fout.isEmpty()) {
     melding(fout);
     lstGroepBestand->clearSelection();
     staat.groep.clear();
