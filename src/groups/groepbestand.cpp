@@ -11,12 +11,19 @@ using BAS_Zemlo::Tekst;
 
 namespace groups {
 
-QString StilzitRegel() { return QStringLiteral("***** ") + Tekst(34) + QStringLiteral(" *****"); }
+namespace {
+QString stilzitRegelVan(const QString &tekst34) {
+  return QStringLiteral("***** ") + tekst34 + QStringLiteral(" *****");
+}
+} // namespace
+
+QString StilzitRegel() { return stilzitRegelVan(Tekst(34)); }
 
 bool isStilzitRegel(const QString &regel) {
   const QString kern = regel.trimmed();
+  // Text 34 of either language, by its resource number.
   for (const int tekst : {10034, 11034})
-    if (kern == QStringLiteral("***** ") + Tekst(tekst) + QStringLiteral(" *****"))
+    if (kern == stilzitRegelVan(Tekst(tekst)))
       return true;
   return false;
 }

@@ -100,10 +100,6 @@ QString AlfabetSleutel(const QString &tekst) {
   return uit.toCaseFolded();
 }
 
-bool AlfabetischVoor(const Speler &a, const Speler &b, int kolom) {
-  return voor(sleutels(a, kolom), sleutels(b, kolom));
-}
-
 void NamenLijst::zet(const NamenBestand &bestand) {
   kop = bestand.kop;
   m_rijen.clear();

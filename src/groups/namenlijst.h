@@ -26,13 +26,6 @@ enum NamenKolom { kNummer = 0, kTitel, kVoornaam, kAchternaam, kEmail, kNamenKol
 // base letters), case-folded. The same under every locale.
 QString AlfabetSleutel(const QString &tekst);
 
-// Whether player a comes before player b in the names window's sort on a
-// text column: alphabetically on that column (AlfabetSleutel), equal keys
-// by last name, first name, title and e-mail address the same way, and
-// players still equal by the code points of that column and those fields,
-// so that the same players always come in the same order.
-bool AlfabetischVoor(const Speler &a, const Speler &b, int kolom);
-
 // A player of a names list as the list keeps them.
 struct LijstRij {
   Speler speler;

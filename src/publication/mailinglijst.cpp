@@ -69,11 +69,10 @@ QVector<Ontvanger> KoppelSpelers(const QStringList &spelers, const QVector<MailR
 MailingUitkomst VerstuurMailing(const QVector<Ontvanger> &ontvangers,
                                 const std::function<bool(const Ontvanger &)> &verstuur) {
   MailingUitkomst u;
+  u.onbruikbaar = OnbruikbareAdressen(ontvangers);
   for (const Ontvanger &o : ontvangers) {
-    if (!o.onbruikbaar.isEmpty()) {
-      u.onbruikbaar.append(onbruikbaarRegel(o));
+    if (!o.onbruikbaar.isEmpty())
       continue;
-    }
     if (!o.heeftAdres() || u.mislukt) {
       u.nietVerstuurd.append(o.speler);
       continue;
